@@ -1,0 +1,30 @@
+#pragma once
+// Fatal stop and log. A routine that meets a state that must not happen calls stopProgram with a
+// hint and the stop number of its call site; the stop writes one line to the log and ends the
+// program with exit code stopNumber mod 250 (1 when that is 0). Stop number 0 is the orderly end.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+// The log file "ResourceFiles/debug.txt", open for writing from start-up to the end.
+extern std::FILE* LogFile;
+
+// Creates the log empty at `path`. Returns 0, or the exit code the start-up must end with:
+// 7 when the path cannot be used at all, 8 when the file cannot be created.
+int32_t openLog(const std::string& path);
+
+// Closes the log if it is open.
+void closeLog();
+
+// The exit code of a stop number: stopNumber mod 250, or 1 when that is 0 (0 for stop number 0).
+int32_t exitCodeOfStop(int32_t stopNumber);
+
+[[noreturn]] void stopProgram(int32_t errorHint, int32_t stopNumber);
+[[noreturn]] void stopProgramWithText(int32_t errorHint, int32_t stopNumber, const std::string& text);
+
+// A stop whose text names a file: the path is appended to the log line.
+[[noreturn]] inline void stopProgramForFile(int32_t errorHint, int32_t stopNumber,
+                                            const std::string& path) {
+  stopProgramWithText(errorHint, stopNumber, path);
+}

@@ -1,0 +1,36 @@
+#include "frame/globals.h"
+
+std::string DataFolder;
+std::string PictureDataFolder;
+std::string LessonDataFolder;
+std::string SoundsFolder;
+std::string ImagesFolder;
+std::string DocumentsFolder;
+std::string LogPath;
+
+int32_t CurrentScreen = ScreenStartup;
+int32_t WindowWidth = 1124;
+int32_t WindowHeight = 765;
+int32_t SelectedLesson = 0;
+double ExerciseTimeFactor = 1.0;
+std::string ProgressName;
+
+int32_t FrameCounter = 0;
+int32_t FrameClockStart = 0;
+int32_t NextDelay = 0;
+int32_t DrawTime = 0;
+int32_t LastTimerCall = 0;
+
+bool CaptureRunning = false;
+int32_t AudioClock = 0;
+int32_t SampleBase = 0;
+int32_t SamplesAvailable = 0;
+bool ResyncAudioClock = false;
+int32_t NextBlockTime = 0;
+int32_t EventTime1 = 0;
+int32_t EventTime2 = 0;
+int32_t EventTime3 = 0;
+bool EarlyWake = false;
+int32_t EarlyWakeCount = 0;
+bool ReplaySync = false;
+int32_t ReplaySyncTime = 0;

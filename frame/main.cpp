@@ -1,0 +1,3 @@
+#include "frame/main_program.h"
+
+int main(int argc, char** argv) { mainProgram(argc, argv); }

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, creates the data folder with its generated media and starts
+# Zelvaro.
+set -euo pipefail
+ZELVARO_ROOT=$(cd "$(dirname "$0")" && pwd)
+source "$ZELVARO_ROOT/scripts/setup.sh"
+
+zelvaro_install_packages
+zelvaro_build build -DCMAKE_BUILD_TYPE=Release
+"$ZELVARO_ROOT/media/install_data_folder.sh" "$ZELVARO_ROOT/build" "$(zelvaro_data_folder)"
+
+if [ -z "${DISPLAY:-}" ]; then
+  echo "No display: set DISPLAY (or run under xvfb-run) to see Zelvaro's window." >&2
+  exit 1
+fi
+exec "$ZELVARO_ROOT/build/zelvaro" "$@"

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The same set-up as run.sh, then every test: the unit tests and the end-to-end tests of the test
+# build (warnings are errors, trace on), and the unit tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+set -euo pipefail
+ZELVARO_ROOT=$(cd "$(dirname "$0")" && pwd)
+source "$ZELVARO_ROOT/scripts/setup.sh"
+
+zelvaro_install_packages
+jobs=$(nproc)
+
+echo "== Test build"
+zelvaro_build build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVARO_TRACE=ON -DZELVARO_WERROR=ON
+(cd "$ZELVARO_ROOT/build-test" &&
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$jobs" -L unit &&
+  ctest --output-on-failure -j 2 -L e2e)
+
+echo "== Sanitizer build"
+zelvaro_build build-asan -DCMAKE_BUILD_TYPE=Debug -DZELVARO_SANITIZE=ON -DZELVARO_WERROR=ON
+(cd "$ZELVARO_ROOT/build-asan" &&
+  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$jobs" -L unit)
+
+echo "All tests passed."

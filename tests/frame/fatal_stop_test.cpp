@@ -1,0 +1,102 @@
+// The fatal stop: its one log line and its exit code.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "frame/fatal_stop.h"
+
+namespace {
+
+std::string readFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+class FatalStopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    path_ = ::testing::TempDir() + "fatal_stop_debug.txt";
+    std::remove(path_.c_str());
+  }
+  void TearDown() override { std::remove(path_.c_str()); }
+  std::string path_;
+};
+
+struct StopCase {
+  int hint;
+  int stopNumber;
+  int exitCode;
+  const char* line;
+};
+
+TEST_F(FatalStopTest, WritesOneLineAndExitsWithTheStopNumberModulo250) {
+  const StopCase cases[] = {
+      {0, 263, 13, "Calvenor: strange situation detected stopNumber=263 errorHint=0\r\n"},
+      {0, 5254, 4, "Calvenor: strange situation detected stopNumber=5254 errorHint=0\r\n"},
+      {0, 5250, 1, "Calvenor: strange situation detected stopNumber=5250 errorHint=0\r\n"},
+      {3, 5500, 1, "Calvenor: strange situation detected stopNumber=5500 errorHint=3\r\n"},
+      {-12, 18520, 20, "Calvenor: strange situation detected stopNumber=18520 errorHint=-12\r\n"},
+  };
+  for (const StopCase& stop : cases) {
+    SCOPED_TRACE(stop.stopNumber);
+    EXPECT_EXIT(
+        {
+          if (openLog(path_) != 0) std::_Exit(99);
+          stopProgram(stop.hint, stop.stopNumber);
+        },
+        ::testing::ExitedWithCode(stop.exitCode), "");
+    EXPECT_EQ(readFile(path_), stop.line);
+  }
+}
+
+TEST_F(FatalStopTest, StopWithTextAppendsABlankAndTheText) {
+  EXPECT_EXIT(
+      {
+        openLog(path_);
+        stopProgramWithText(7, 4023, "abc");
+      },
+      ::testing::ExitedWithCode(23), "");
+  EXPECT_EQ(readFile(path_), "Calvenor: strange situation detected stopNumber=4023 errorHint=7 abc\r\n");
+}
+
+TEST_F(FatalStopTest, StopNumberZeroWritesNothingAndExitsWithZero) {
+  EXPECT_EXIT(
+      {
+        openLog(path_);
+        stopProgram(55, 0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(readFile(path_), "");
+}
+
+TEST_F(FatalStopTest, AStopWithoutALogStillEndsWithAFailureCode) {
+  EXPECT_EXIT(
+      {
+        closeLog();
+        stopProgram(1, 5262);
+      },
+      ::testing::ExitedWithCode(12), "stopNumber=5262 errorHint=1");
+}
+
+TEST(OpenLogTest, CreatesTheLogEmptyOrReportsTheExitCode) {
+  const std::string path = ::testing::TempDir() + "open_log_debug.txt";
+  {
+    std::ofstream old(path);
+    old << "an earlier run";
+  }
+  EXPECT_EQ(openLog(path), 0);
+  closeLog();
+  EXPECT_EQ(readFile(path), "");
+  std::remove(path.c_str());
+
+  EXPECT_EQ(openLog(::testing::TempDir() + "no-such-folder/debug.txt"), 8);
+  EXPECT_EQ(openLog(""), 7);
+}
+
+}  // namespace
