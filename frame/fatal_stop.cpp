@@ -4,6 +4,12 @@
 
 std::FILE* LogFile = nullptr;
 
+namespace {
+StopObserver Observer = nullptr;
+}  // namespace
+
+void setStopObserver(StopObserver observer) { Observer = observer; }
+
 int32_t openLog(const std::string& path) {
   if (path.empty()) return 7;
   // The log path is held in a text of at most 255 characters.
@@ -29,6 +35,7 @@ namespace {
 
 [[noreturn]] void writeStopLine(int32_t errorHint, int32_t stopNumber, const std::string* text) {
   if (stopNumber == 0) std::exit(0);
+  if (Observer) Observer(errorHint, stopNumber, text ? *text : std::string());
   int32_t code = exitCodeOfStop(stopNumber);
   // A negative remainder still has to end the program with a failure code.
   if (code < 0) code = -code;

@@ -23,6 +23,12 @@ int32_t exitCodeOfStop(int32_t stopNumber);
 [[noreturn]] void stopProgram(int32_t errorHint, int32_t stopNumber);
 [[noreturn]] void stopProgramWithText(int32_t errorHint, int32_t stopNumber, const std::string& text);
 
+// A routine called at the start of every stop with a non-zero number, before the log line is
+// written. When it returns, the stop goes on as usual. Tests and fuzz targets install one that
+// throws, to observe a stop without ending the process; the program itself installs none.
+using StopObserver = void (*)(int32_t errorHint, int32_t stopNumber, const std::string& text);
+void setStopObserver(StopObserver observer);
+
 // A stop whose text names a file: the path is appended to the log line.
 [[noreturn]] inline void stopProgramForFile(int32_t errorHint, int32_t stopNumber,
                                             const std::string& path) {

@@ -100,3 +100,17 @@ TEST(OpenLogTest, CreatesTheLogEmptyOrReportsTheExitCode) {
 }
 
 }  // namespace
+
+#include "support/fatal_stop_catcher.h"
+
+namespace {
+
+TEST(FatalStopCatcherTest, ReportsTheStopWithoutEndingTheProcess) {
+  const FatalStop stop = catchFatalStop([] { stopProgramWithText(4, 3501, "lesson.abc"); });
+  EXPECT_EQ(stop.stopNumber, 3501);
+  EXPECT_EQ(stop.errorHint, 4);
+  EXPECT_EQ(stop.text, "lesson.abc");
+  EXPECT_FATAL_STOP(stopProgram(0, 263), 263);
+}
+
+}  // namespace
