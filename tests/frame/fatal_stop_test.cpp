@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 #include "frame/fatal_stop.h"
 
@@ -21,7 +22,9 @@ std::string readFile(const std::string& path) {
 class FatalStopTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    path_ = ::testing::TempDir() + "fatal_stop_debug.txt";
+    // Tests run in parallel processes: each gets a log of its own.
+    path_ = ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+            "_" + std::to_string(getpid()) + "_debug.txt";
     std::remove(path_.c_str());
   }
   void TearDown() override { std::remove(path_.c_str()); }
@@ -85,7 +88,7 @@ TEST_F(FatalStopTest, AStopWithoutALogStillEndsWithAFailureCode) {
 }
 
 TEST(OpenLogTest, CreatesTheLogEmptyOrReportsTheExitCode) {
-  const std::string path = ::testing::TempDir() + "open_log_debug.txt";
+  const std::string path = ::testing::TempDir() + "open_log_" + std::to_string(getpid()) + "_debug.txt";
   {
     std::ofstream old(path);
     old << "an earlier run";
