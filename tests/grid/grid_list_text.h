@@ -1,0 +1,35 @@
+#pragma once
+// Drawing lists in short, for the tables of the painter tests: one word per command,
+// "Q4" a quad batch of four vertices, "S18510" a fatal stop, "M948,204" a cell marker,
+// "A495,121/3" an area marker with its picture, "L5w4" a line strip of five vertices at width 4,
+// "P4w2" separate lines, "T" a text.
+
+#include <string>
+
+#include "grid/grid_draw_list.h"
+
+inline std::string commandWords(const GridDrawList& list) {
+  std::string text;
+  auto number = [](float value) {
+    const long whole = static_cast<long>(value);
+    return static_cast<float>(whole) == value ? std::to_string(whole) : std::to_string(value);
+  };
+  for (int32_t c = 0; c < list.commandCount; ++c) {
+    const GridCommand& command = list.commands[c];
+    if (c > 0) text += " ";
+    switch (command.kind) {
+      case GridCommandKind::Quads: text += "Q" + std::to_string(command.count); break;
+      case GridCommandKind::LineStrip:
+        text += "L" + std::to_string(command.count) + "w" + number(command.lineWidth);
+        break;
+      case GridCommandKind::Lines: text += "P" + std::to_string(command.count) + "w" + number(command.lineWidth); break;
+      case GridCommandKind::CellMarker: text += "M" + number(command.x) + "," + number(command.y); break;
+      case GridCommandKind::AreaMarker:
+        text += "A" + number(command.x) + "," + number(command.y) + "/" + std::to_string(command.picture);
+        break;
+      case GridCommandKind::Text: text += "T"; break;
+      case GridCommandKind::Stop: text += "S" + std::to_string(command.stopNumber); break;
+    }
+  }
+  return text;
+}

@@ -1,0 +1,155 @@
+// The grid painters drawn into a real window under Xvfb and read back: highlight colours inside
+// and outside their quads, split cells drawn after a marker (back-face culling on), and the ticks
+// of the distance strip at every level. Also saves a picture of the board for a person to look at.
+
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include <filesystem>
+#include <string>
+
+#include "gl_test_window.h"
+#include "grid/distance_bar.h"
+#include "grid/pitch_cell_highlight.h"
+#include "grid_test_owners.h"
+
+namespace {
+
+class GridPaintersGlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!openGlTestWindow()) GTEST_SKIP() << "no display";
+    clearGlTestWindow();
+    static uint32_t ring = makeRingTexture(128);
+    textures_[2] = ring;
+    owners_.test.images53Textures = textures_;
+    owners_.introduction.images53Textures = textures_;
+  }
+  TestOwners owners_;
+  uint32_t textures_[5] = {0, 0, 0, 0, 0};
+};
+
+// A colour blended at alpha a over the grey 0.9 background, as 0..255.
+int blended(float colour, float alpha) { return static_cast<int>((colour * alpha + 0.9f * (1 - alpha)) * 255 + 0.5f); }
+
+void expectPixel(int32_t x, int32_t y, int r, int g, int b) {
+  const Pixel p = readPixel(x, y);
+  EXPECT_NEAR(p.r, r, 2) << "at " << x << "," << y;
+  EXPECT_NEAR(p.g, g, 2) << "at " << x << "," << y;
+  EXPECT_NEAR(p.b, b, 2) << "at " << x << "," << y;
+}
+
+TEST_F(GridPaintersGlTest, FlatHighlightInsideAndOutsideItsQuads) {
+  owners_.testState.gridLevel = 5;
+  drawPitchCellHighlight(owners_.test, 70, 2, 7, 3, 0);  // C3: end of row 0, then start of row 1
+  const int grey = blended(0, 0);
+  const int red = blended(1, 0.4f);
+  const int dark = blended(0, 0.4f);
+  expectPixel(990, 140, red, dark, dark);  // the lower-row part (inside the marker ring: transparent)
+  expectPixel(60, 295, red, dark, dark);   // the upper-row part, drawn after a marker with culling on
+  expectPixel(1000, 180, 40, 40, 160);     // the marker ring over the fill
+  expectPixel(947, 180, grey, grey, grey);  // left of the lower-row part
+  expectPixel(101, 340, grey, grey, grey);  // right of the upper-row part
+  expectPixel(60, 200, grey, grey, grey);   // row 0 at C2 is not highlighted
+  // the blue outline along the left edge of the upper part (x 26, width 4) lies over the fill
+  const Pixel outline = readPixel(26, 300);
+  EXPECT_LT(outline.r, 100);
+  EXPECT_GT(outline.b, 150);
+  EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+  EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+  EXPECT_FALSE(glIsEnabled(GL_BLEND));
+  EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+}
+
+TEST_F(GridPaintersGlTest, ShadedHighlightFadesToWhite) {
+  owners_.testState.gridLevel = 1;
+  glEnable(GL_CULL_FACE);  // as a marker drawn before leaves it
+  drawPitchCellHighlight(owners_.test, 3, 2, 1, 0, 0);  // C3: end of row 0, start of row 1
+  // the start part in row 1: blue at the board's edge, white at x 524
+  const Pixel edge = readPixel(40, 300);
+  const Pixel inner = readPixel(510, 300);
+  EXPECT_NEAR(edge.b, blended(0.8f, 0.4f), 4);
+  EXPECT_LT(edge.r, 150);
+  EXPECT_GT(inner.r, 230);
+  // the end part in row 0: white at x 525, blue at 1025
+  EXPECT_GT(readPixel(540, 120).r, 225);
+  EXPECT_LT(readPixel(1015, 120).r, 150);
+  expectPixel(600, 300, blended(0, 0), blended(0, 0), blended(0, 0));  // row 1 right of the start part
+}
+
+TEST_F(GridPaintersGlTest, RangeBoxesAndTimeoutOverlay) {
+  owners_.testState.gridLevel = 3;
+  drawPitchCellHighlight(owners_.test, 0, 2, 0, 0, 0);
+  drawPitchCellHighlight(owners_.test, 1136, 2, 0, 0, 0);
+  const int red = blended(1, 0.4f);
+  const int dark = blended(0, 0.4f);
+  expectPixel(10, 100, red, dark, dark);
+  expectPixel(1040, 600, red, dark, dark);
+  expectPixel(10, 300, blended(0, 0), blended(0, 0), blended(0, 0));
+  clearGlTestWindow();
+  drawTimeoutOverlay(owners_.test);
+  expectPixel(500, 400, red, dark, dark);
+  expectPixel(20, 400, blended(0, 0), blended(0, 0), blended(0, 0));
+}
+
+// Dark runs along one pixel row of the strip.
+int32_t tickRuns(int32_t y) {
+  const std::vector<Pixel> row = readRow(y);
+  int32_t runs = 0;
+  bool inRun = false;
+  for (int32_t x = 10; x < 1040; ++x) {
+    const bool dark = row[x].r < 200;
+    if (dark && !inRun) ++runs;
+    inRun = dark;
+  }
+  return runs;
+}
+
+TEST_F(GridPaintersGlTest, DistanceStripTicksByLevel) {
+  const int32_t expected[14] = {25, 25, 25, 25, 25, 25, 49, 73, 97, 121, 121, 121, 121, 25};
+  for (int32_t level = 0; level <= 13; ++level) {
+    SCOPED_TRACE(level);
+    clearGlTestWindow();
+    owners_.testState.gridLevel = level;
+    drawDistanceBar(owners_.test);
+    EXPECT_EQ(tickRuns(131 + 23), expected[level]);  // half-step and fine ticks
+    EXPECT_EQ(tickRuns(131 + 19), 25);               // half-step ticks only
+    expectPixel(1040, 131 + 40, 255, 255, 255);      // the white band
+    expectPixel(1040, 131 + 70, blended(0, 0), blended(0, 0), blended(0, 0));
+  }
+  // The introduction's strip lies 152 pixels higher.
+  clearGlTestWindow();
+  owners_.introductionState.gridLevel = 8;
+  drawDistanceBar(owners_.introduction);
+  EXPECT_EQ(tickRuns(283 + 23), 97);
+  EXPECT_EQ(tickRuns(131 + 23), 0);
+}
+
+TEST_F(GridPaintersGlTest, PictureOfTheBoardAtAFineLevel) {
+  owners_.testState.gridLevel = 10;
+  owners_.testState.distanceTest = true;
+  // a light frame of the board's rows and columns to see the cells against
+  glColor4f(0.7f, 0.7f, 0.7f, 1.0f);
+  glBegin(GL_LINES);
+  for (int32_t m = 0; m <= 13; ++m) {
+    glVertex3f(24.0f + 77 * m, 52, -10);
+    glVertex3f(24.0f + 77 * m, 659, -10);
+  }
+  for (int32_t r = 0; r <= 4; ++r) {
+    glVertex3f(24, 52.0f + 152 * r, -10);
+    glVertex3f(1025, 52.0f + 152 * r, -10);
+  }
+  glEnd();
+  drawPitchCellHighlight(owners_.test, 695 + 28, 2, 1, 0, 0);   // reference G#2, blue
+  drawPitchCellHighlight(owners_.test, 695 + 73, 2, 6, 2, 0);   // target C4 lowered, green: two places
+  drawPitchCellHighlight(owners_.test, 695 + 83, 4, 7, 1, 1);   // wrong answer, raised two more steps
+  drawPitchCellHighlight(owners_.test, 695 + 126, 0, 2, 3, 0);  // a lower sub-cell narrowed by shift 0
+  owners_.testState.gridLevel = 10;
+  drawDistanceBar(owners_.test);
+  const std::string folder = std::string(ZELVARO_BUILD_DIR) + "/screenshots";
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(saveGlTestWindowPng(folder + "/grid_board_fine_level.png"));
+}
+
+}  // namespace
