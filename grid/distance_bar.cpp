@@ -59,7 +59,7 @@ void distanceBarList(const GridOwner& owner, GridDrawList& list) {
     list.add(tickX(n, 1), b + 27.0f, Black04);
   }
   const int32_t d = fineTicksPerHalfStep(*owner.gridLevel);
-  for (int32_t n = 0; n <= 24 * d; ++n) {
+  for (int32_t n = 0; d > 0 && n <= 24 * d; ++n) {
     list.add(tickX(n, d), b + 21.0f, Black04);
     list.add(tickX(n, d), b + 24.0f, Black04);
   }

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include "frame/fatal_stop.h"
+#include "frame/toolkit/text_drawing.h"
 #include "grid/marker_pictures.h"
 
 void GridDrawList::begin(GridCommandKind kind, float z, float lineWidth) {
@@ -55,7 +56,14 @@ int32_t GridDrawList::stopNumber() const {
 
 namespace {
 
-void drawGridText(const char*, bool, float, float) {}
+// The grid's texts use the screens' ordinary font (the large ones Times Roman 24).
+void drawGridText(const char* text, bool large, float x, float y) {
+  if (large) {
+    drawLargeText(OrdinaryFont, text, x, y);
+  } else {
+    drawText(OrdinaryFont, text, x, y);
+  }
+}
 
 void drawVertices(const GridDrawList& list, const GridCommand& command, GLenum mode) {
   if (command.lineWidth != 0.0f) glLineWidth(command.lineWidth);
