@@ -103,3 +103,13 @@ void drawGridList(const GridOwner& owner, const GridDrawList& list) {
     }
   }
 }
+
+void drawTranslucentGridList(const GridOwner& owner, const GridDrawList& list) {
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  drawGridList(owner, list);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+}

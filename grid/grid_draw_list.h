@@ -74,3 +74,7 @@ struct GridDrawList {
 // Draws the list with the current OpenGL state: per-vertex colours, line widths, the owner's
 // marker pictures and texts; a Stop command ends the program there.
 void drawGridList(const GridOwner& owner, const GridDrawList& list);
+
+// The same as a translucent overlay: texturing and the depth test off and blending (source alpha,
+// one minus source alpha) on while the list draws; afterwards blending off and the depth test on.
+void drawTranslucentGridList(const GridOwner& owner, const GridDrawList& list);

@@ -1,7 +1,5 @@
 #include "grid/pitch_cell_highlight.h"
 
-#include <GL/gl.h>
-
 #include "grid/grid_levels.h"
 #include "grid/pitch_cell_layouts.h"
 
@@ -118,13 +116,7 @@ void drawPitchCellHighlight(const GridOwner& owner, int32_t cell, int32_t fineSt
                             int32_t outline, int32_t markerPhase) {
   GridDrawList list;
   pitchCellHighlightList(owner, cell, fineStepShift, fill, outline, markerPhase, list);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  drawGridList(owner, list);
-  glDisable(GL_BLEND);
-  glEnable(GL_DEPTH_TEST);
+  drawTranslucentGridList(owner, list);
 }
 
 void timeoutOverlayList(GridDrawList& list) {
@@ -135,11 +127,5 @@ void timeoutOverlayList(GridDrawList& list) {
 void drawTimeoutOverlay(const GridOwner& owner) {
   GridDrawList list;
   timeoutOverlayList(list);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  drawGridList(owner, list);
-  glDisable(GL_BLEND);
-  glEnable(GL_DEPTH_TEST);
+  drawTranslucentGridList(owner, list);
 }

@@ -4,6 +4,19 @@
 
 namespace {
 
+// Calls add(row, position) for every place on the board of the pitch `index` positions above C2,
+// with `perRow` positions to an octave row: a C between two rows at the end of the lower row (its
+// position perRow), then at the start of the upper one (or the other way round when upperFirst);
+// C2 only at the start of row 0 and C6 only at the end of row 3.
+template <typename Add>
+void forEachPlace(int32_t index, int32_t perRow, bool upperFirst, Add&& add) {
+  if (index % perRow != 0) return add(index / perRow, index % perRow);
+  const int32_t upper = index / perRow;
+  if (upperFirst && upper <= 3) add(upper, 0);
+  if (upper >= 1) add(upper - 1, perRow);
+  if (!upperFirst && upper <= 3) add(upper, 0);
+}
+
 // ---- Levels 1 to 4: shaded cells, a start part and an end part for each C ----------------------
 
 // One place on the board of a shaded level, from its quad and outline x.
@@ -82,22 +95,19 @@ CellLayout shadedLayout(int32_t level, int32_t cell) {
   static constexpr int32_t EndOutline[5] = {0, 526, 757, 873, 911};
   static constexpr int32_t Step[5] = {0, 12, 6, 3, 2};
   const int32_t pitch = Step[level] * (cell - run.firstCell);
-  const int32_t row = pitch / 12;
-  const int32_t column = pitch % 12;
-  if (column != 0) {
+  forEachPlace(pitch, 12, false, [&](int32_t row, int32_t column) {
+    if (column == 12) return addEndPart(layout, row, EndLeft[level], EndOutline[level]);
+    // C2 at level 4 ends one unit short of the D cell.
+    if (column == 0) {
+      const int32_t right = level == Grid200 && row == 0 ? 139 : StartRight[level];
+      return addStartPart(layout, row, right, StartOutline[level]);
+    }
     addInnerPart(layout, row, innerPlace(level, column));
     // The outline of F#2 at level 4 runs outside its quad.
     if (level == Grid200 && cell == 36) {
       layout.parts[0].outline = {{{446, 202}, {603, 202}, {603, 54}, {446, 54}, {446, 202}}};
     }
-    return layout;
-  }
-  if (row >= 1) addEndPart(layout, row - 1, EndLeft[level], EndOutline[level]);
-  if (row <= 3) {
-    // C2 at level 4 ends one unit short of the D cell.
-    const int32_t right = level == Grid200 && row == 0 ? 139 : StartRight[level];
-    addStartPart(layout, row, right, StartOutline[level]);
-  }
+  });
   return layout;
 }
 
@@ -129,12 +139,7 @@ CellLayout level5Layout(int32_t cell) {
     const int32_t right = column == 12 ? 1025 : left + 76;
     addFlatPart(layout, row, left, right, left + 2, right - 2, left);
   };
-  if (k % 12 == 0) {
-    if (k >= 12) add(k / 12 - 1, 12);
-    if (k <= 36) add(k / 12, 0);
-  } else {
-    add(k / 12, k % 12);
-  }
+  forEachPlace(k, 12, false, add);
   return layout;
 }
 
@@ -151,12 +156,7 @@ CellLayout level6Layout(int32_t cell) {
     if (position == 24) right = cell == 203 ? 1025 : 1006;
     addFlatPart(layout, row, left, right, left + 2, right - 2, (48 + 77 * position) / 2);
   };
-  if (k % 24 == 0) {
-    if (k >= 24) add(k / 24 - 1, 24);
-    if (k <= 72) add(k / 24, 0);
-  } else {
-    add(k / 24, k % 24);
-  }
+  forEachPlace(k, 24, false, add);
   return layout;
 }
 
@@ -174,12 +174,7 @@ CellLayout level7Layout(int32_t cell) {
     const int32_t right = sub == 2 && column == 12 ? 1025 : x + Right[sub];
     addFlatPart(layout, row, left, right, left + 2, sub == 0 ? right - 1 : right - 2, x + 25 * (sub - 1));
   };
-  if (semitone % 12 == 0) {
-    if (semitone >= 12) add(semitone / 12 - 1, 12);
-    if (semitone <= 36) add(semitone / 12, 0);
-  } else {
-    add(semitone / 12, semitone % 12);
-  }
+  forEachPlace(semitone, 12, false, add);
   return layout;
 }
 
@@ -243,11 +238,6 @@ CellLayout fineLevelCellLayout(int32_t cell, int32_t fineStepShift) {
     addFlatPart(layout, row, left, right, left + 3, right - 2, marker);
   };
   // A C between two rows shows at the start of the upper row first.
-  if (semitone % 12 == 0) {
-    if (semitone <= 36) add(semitone / 12, 0);
-    if (semitone >= 12) add(semitone / 12 - 1, 12);
-  } else {
-    add(semitone / 12, semitone % 12);
-  }
+  forEachPlace(semitone, 12, true, add);
   return layout;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// A GLUT window of the program's size for read-back tests under Xvfb: the program's projection
-// (one unit per pixel, origin bottom left, depth 0..16), a grey 0.9 background, and pixels read
-// back from the drawn (back) buffer. PNG files of the buffer let a person look at what was drawn.
+// Read-back helpers of the grid tests, over the toolkit tests' window of the program's size
+// (frame/toolkit/gl_test_window.h): the state a frame starts with, single pixels and rows of the
+// drawn (back) buffer, PNG files of it, and a marker texture with a transparent middle.
 
 #include <cstdint>
 #include <string>

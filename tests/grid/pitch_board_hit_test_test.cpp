@@ -86,7 +86,8 @@ TEST(PitchBoardHitTest, TheMiddleOfEveryHighlightSelectsItsCell) {
     const GridLevelLayout& run = GridLevelLayouts[level];
     for (int32_t cell = run.firstCell; cell <= run.lastCell; ++cell) {
       // On the board the fine levels are drawn on the level-7 layout.
-      const CellLayout layout = level >= 9 ? pitchCellLayout(7, cell - 344 - 147 * (level - 9)) : pitchCellLayout(level, cell);
+      const CellLayout layout =
+          level >= 9 ? pitchCellLayout(7, cell - 344 - 147 * (level - 9)) : pitchCellLayout(level, cell);
       ASSERT_GE(layout.partCount, 1);
       for (int32_t p = 0; p < layout.partCount; ++p) {
         const CellPart& part = layout.parts[p];

@@ -151,7 +151,8 @@ TEST(PitchCellHighlightTest, FineLevelsUseTheFineLayoutOnlyInDistanceMode) {
   for (int32_t level = 1; level <= 8; ++level) {
     owners.testState.distanceTest = true;
     const int32_t cell = GridLevelLayouts[level].firstCell;
-    EXPECT_TRUE(sameVertices(highlight(owners.test, level, cell, 3, 1, 0, 0), highlight(owners.test, level, cell, 3, 1, 0, 2)));
+    EXPECT_TRUE(sameVertices(highlight(owners.test, level, cell, 3, 1, 0, 0),
+                             highlight(owners.test, level, cell, 3, 1, 0, 2)));
   }
 }
 
