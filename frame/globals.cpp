@@ -34,3 +34,5 @@ bool EarlyWake = false;
 int32_t EarlyWakeCount = 0;
 bool ReplaySync = false;
 int32_t ReplaySyncTime = 0;
+
+int32_t RecordedFrames = 0;

@@ -80,3 +80,7 @@ extern bool EarlyWake;           // this frame was scheduled at an event time
 extern int32_t EarlyWakeCount;   // consecutive early-wake frames
 extern bool ReplaySync;          // the replay moved AudioClock; delays count from ReplaySyncTime
 extern int32_t ReplaySyncTime;
+
+// Index of the current 2048-sample analysis frame of a performance, -1 before the first; the tune
+// engine counts it, the test and the day statistics screen set it to 0.
+extern int32_t RecordedFrames;
