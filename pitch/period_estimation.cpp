@@ -19,15 +19,21 @@ bool breaksRun(int32_t strength) {
 }  // namespace
 
 void countEventDistances(const DetectorList& list, DistanceHistogram& histogram) {
+  // Count the distances first and spread each counted distance over its nine bins once.
+  std::array<int32_t, CountedDistanceLimit> distances {};
   const int32_t n = list.count;
   for (int32_t k = 0; k + 1 < n; ++k) {
+    const double from = list.records[k].eventPosition;
     for (int32_t j = k + 1; j < n; ++j) {
-      const long d = std::lrint(list.records[j].eventPosition - list.records[k].eventPosition);
+      const long d = std::lrint(list.records[j].eventPosition - from);
       if (d >= CountedDistanceLimit) break;
       // The lists are in order of position; a negative distance cannot occur.
-      if (d < 0) continue;
-      for (int32_t w = 0; w < 9; ++w) histogram[static_cast<int32_t>(d) - 4 + w] += DistanceWeights[w];
+      if (d >= 0) ++distances[static_cast<size_t>(d)];
     }
+  }
+  for (int32_t d = 0; d < CountedDistanceLimit; ++d) {
+    if (distances[d] == 0) continue;
+    for (int32_t w = 0; w < 9; ++w) histogram[d - 4 + w] += DistanceWeights[w] * distances[d];
   }
 }
 

@@ -25,11 +25,22 @@ constexpr int32_t MarkedEntries = 2000;
 
 DetectorLists Lists;
 
-// The maximum tracker: finds maxima with hysteresis and the rising crossing before each of them.
-struct MaximumTracker {
+// A turning-point tracker. The maximum tracker (Sign +1) finds maxima with hysteresis and the
+// rising crossing before each of them; the minimum tracker (Sign -1) is its mirror image, run on
+// the negated samples: minima and the falling crossing before each of them. Its states are
+// 0 (moving towards a turning point), 2 (at a candidate) and 3 (after a provisional turning
+// point); the minimum tracker calls them 0, 6 and 7.
+template <int32_t Sign>
+struct TurningTracker {
+  static constexpr int32_t Provisional = Sign > 0 ? ProvisionalMaximum : ProvisionalMinimum;
+  static constexpr int32_t Full = Sign > 0 ? FullMaximum : FullMinimum;
+  static constexpr int32_t Crossing = Sign > 0 ? RisingCrossing : FallingCrossing;
+  static constexpr int32_t StrongCrossing = Sign > 0 ? StrongRisingCrossing : StrongFallingCrossing;
+
+  // All values are mirrored for the minimum tracker (Sign times the centred sample).
   int32_t state = 0;
   int32_t low;             // lowest value since the tracker returned to state 0
-  int32_t candidate;       // value of the candidate maximum
+  int32_t candidate;       // value of the candidate turning point
   int32_t candidatePos = -1;
   int32_t drop;            // value at which the tracker entered state 3
   int32_t runningMin;      // lowest value so far in the window
@@ -37,143 +48,74 @@ struct MaximumTracker {
   int32_t minAtCandidate;  // runningMin when the candidate was last raised
   int32_t crossingAtCandidate = -1;
 
-  explicit MaximumTracker(int32_t first)
-      : low(first), candidate(first), drop(first), runningMin(first), minAtCandidate(first) {}
+  explicit TurningTracker(int32_t first)
+      : low(Sign * first), candidate(Sign * first), drop(Sign * first), runningMin(Sign * first),
+        minAtCandidate(Sign * first) {}
 
-  void raiseCandidate(int32_t s, int32_t i) {
-    candidate = s;
+  void raiseCandidate(int32_t v, int32_t i) {
+    candidate = v;
     candidatePos = i;
     minAtCandidate = runningMin;
     crossingAtCandidate = crossingPos;
   }
 
-  void appendMaximum(int32_t strength, const DetectorLevels& lv, DetectorLists& lists) {
-    lists.maxima.append(candidatePos, candidate, strength);
+  void append(int32_t strength, const DetectorLevels& lv, DetectorList& turns, DetectorList& crossings) {
+    turns.append(candidatePos, Sign * candidate, strength);
     if (crossingAtCandidate != -1 && minAtCandidate < -lv.crossing && candidate > lv.crossing) {
       const bool strong = minAtCandidate < -lv.strongCrossing && candidate > lv.strongCrossing;
-      lists.rising.append(crossingAtCandidate, 0, strong ? StrongRisingCrossing : RisingCrossing);
+      crossings.append(crossingAtCandidate, 0, strong ? StrongCrossing : Crossing);
     }
-    // A crossing after the candidate stays pending for the next maximum.
+    // A crossing after the candidate stays pending for the next turning point.
     if (crossingPos <= candidatePos) crossingPos = -1;
   }
 
-  void step(int32_t s, int32_t i, const DetectorLevels& lv, DetectorLists& lists) {
+  void step(int32_t s, int32_t i, const DetectorLevels& lv, DetectorList& turns, DetectorList& crossings) {
+    const int32_t v = Sign * s;
     switch (state) {
       case 0:
-        if (s - low > lv.turn) {
+        if (v - low > lv.turn) {
           state = 2;
-          raiseCandidate(s, i);
-        } else if (s < low) {
-          low = s;
+          raiseCandidate(v, i);
+        } else if (v < low) {
+          low = v;
         }
         break;
       case 2:
-        if (s < candidate - lv.swing) {
-          appendMaximum(FullMaximum, lv, lists);
-          low = s;
+        if (v < candidate - lv.swing) {
+          append(Full, lv, turns, crossings);
+          low = v;
           state = 0;
-        } else if (s < candidate - lv.turn) {
-          appendMaximum(ProvisionalMaximum, lv, lists);
-          drop = s;
+        } else if (v < candidate - lv.turn) {
+          append(Provisional, lv, turns, crossings);
+          drop = v;
           state = 3;
-        } else if (s > candidate) {
-          raiseCandidate(s, i);
+        } else if (v > candidate) {
+          raiseCandidate(v, i);
         }
         break;
       case 3:
-        if (s >= drop + lv.turn) {
+        if (v >= drop + lv.turn) {
           low = drop;
           state = 0;
-        } else if (s < candidate - lv.swing) {
-          lists.maxima.records[lists.maxima.count - 1].strength = FullMaximum;
-          low = s;
+        } else if (v < candidate - lv.swing) {
+          turns.records[turns.count - 1].strength = Full;
+          low = v;
           state = 0;
         }
         break;
       default:
-        // An impossible state ends the program at once, without a log line.
-        std::exit(state == 4 ? 89 : 90);
+        // An impossible state of the maximum tracker ends the program at once, without a log
+        // line; the minimum tracker stays as it is.
+        if (Sign > 0) std::exit(state == 4 ? 89 : 90);
+        break;
     }
   }
 
+  // After both trackers took their step for sample i.
   void update(int32_t previous, int32_t s, int32_t i) {
-    if (s < runningMin) runningMin = s;
-    if (previous < 0 && s >= 0) crossingPos = i;
-  }
-};
-
-// The minimum tracker, the mirror image: minima and the falling crossing before each of them.
-struct MinimumTracker {
-  int32_t state = 0;
-  int32_t high;
-  int32_t candidate;
-  int32_t candidatePos = -1;
-  int32_t rise;
-  int32_t runningMax;
-  int32_t crossingPos = -1;
-  int32_t maxAtCandidate;
-  int32_t crossingAtCandidate = -1;
-
-  explicit MinimumTracker(int32_t first)
-      : high(first), candidate(first), rise(first), runningMax(first), maxAtCandidate(first) {}
-
-  void lowerCandidate(int32_t s, int32_t i) {
-    candidate = s;
-    candidatePos = i;
-    maxAtCandidate = runningMax;
-    crossingAtCandidate = crossingPos;
-  }
-
-  void appendMinimum(int32_t strength, const DetectorLevels& lv, DetectorLists& lists) {
-    lists.minima.append(candidatePos, candidate, strength);
-    if (crossingAtCandidate != -1 && maxAtCandidate > lv.crossing && candidate < -lv.crossing) {
-      const bool strong = maxAtCandidate > lv.strongCrossing && candidate < -lv.strongCrossing;
-      lists.falling.append(crossingAtCandidate, 0, strong ? StrongFallingCrossing : FallingCrossing);
-    }
-    if (crossingPos <= candidatePos) crossingPos = -1;
-  }
-
-  void step(int32_t s, int32_t i, const DetectorLevels& lv, DetectorLists& lists) {
-    switch (state) {
-      case 0:
-        if (s < high - lv.turn) {
-          state = 6;
-          lowerCandidate(s, i);
-        } else if (s > high) {
-          high = s;
-        }
-        break;
-      case 6:
-        if (s > candidate + lv.swing) {
-          appendMinimum(FullMinimum, lv, lists);
-          high = s;
-          state = 0;
-        } else if (s > candidate + lv.turn) {
-          appendMinimum(ProvisionalMinimum, lv, lists);
-          rise = s;
-          state = 7;
-        } else if (s < candidate) {
-          lowerCandidate(s, i);
-        }
-        break;
-      case 7:
-        if (s <= rise - lv.turn) {
-          high = rise;
-          state = 0;
-        } else if (s > candidate + lv.swing) {
-          lists.minima.records[lists.minima.count - 1].strength = FullMinimum;
-          high = s;
-          state = 0;
-        }
-        break;
-      default:
-        break;  // any other state leaves the tracker as it is
-    }
-  }
-
-  void update(int32_t previous, int32_t s, int32_t i) {
-    if (s > runningMax) runningMax = s;
-    if (previous > 0 && s <= 0) crossingPos = i;
+    const int32_t v = Sign * s;
+    if (v < runningMin) runningMin = v;
+    if (Sign * previous < 0 && v >= 0) crossingPos = i;
   }
 };
 
@@ -249,13 +191,13 @@ void findTurningPoints(const PitchWindow& window, int16_t offset, const Detector
   lists.maxima.count = lists.minima.count = lists.rising.count = lists.falling.count = 0;
   lists.events.count = 0;
   const int32_t first = window[0] + offset;
-  MaximumTracker maxima(first);
-  MinimumTracker minima(first);
+  TurningTracker<1> maxima(first);
+  TurningTracker<-1> minima(first);
   int32_t previous = first;
   for (int32_t i = 0; i < PitchWindowSize; ++i) {
     const int32_t s = window[i] + offset;
-    maxima.step(s, i, levels, lists);
-    minima.step(s, i, levels, lists);
+    maxima.step(s, i, levels, lists.maxima, lists.rising);
+    minima.step(s, i, levels, lists.minima, lists.falling);
     maxima.update(previous, s, i);
     minima.update(previous, s, i);
     previous = s;

@@ -1,5 +1,6 @@
 #include "pitch/window_statistics.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 PitchWindow SmoothedWindow {};
@@ -38,23 +39,19 @@ void analyseWindow(int32_t start, PitchWindow& smoothed, int32_t& peak, int32_t&
   const int16_t* r = RecordingBuffer.data() + start;
   smoothWindow(r, smoothed);
 
+  // Extremes and magnitudes in one pass that the compiler can vectorise; the first positions of
+  // the extremes are looked up afterwards.
   int32_t maximum = r[0];
   int32_t minimum = r[0];
-  int32_t maximumPos = 0;
-  int32_t minimumPos = 0;
-  int64_t magnitudes = 0;
+  int32_t magnitudes = 0;  // at most 4096 x 32768 = 2^27
   for (int32_t i = 0; i < PitchWindowSize; ++i) {
     const int32_t v = r[i];
-    if (v > maximum) {
-      maximum = v;
-      maximumPos = i;
-    }
-    if (v < minimum) {
-      minimum = v;
-      minimumPos = i;
-    }
-    magnitudes += std::abs(v);
+    maximum = std::max(maximum, v);
+    minimum = std::min(minimum, v);
+    magnitudes += v < 0 ? -v : v;
   }
+  const int32_t maximumPos = static_cast<int32_t>(std::find(r, r + PitchWindowSize, maximum) - r);
+  const int32_t minimumPos = static_cast<int32_t>(std::find(r, r + PitchWindowSize, minimum) - r);
   // 4096 magnitudes of at most 32768 add up exactly, in integers or in a double alike.
   magnitudeSum = static_cast<double>(magnitudes);
 
