@@ -1,0 +1,25 @@
+#pragma once
+// The pictures of the program's picture archives, drawn by code at the sizes of the picture table
+// (frame/picture_sets.h), in archive order.
+
+#include <cstdint>
+#include <vector>
+
+#include "frame/picture_sets.h"
+#include "media/picture_archive_writer.h"
+
+// The picture at archive position `index` of the set.
+RgbaPicture drawArchivePicture(PictureSetId set, int32_t index);
+
+// Every picture of the set, in archive order.
+std::vector<RgbaPicture> drawPictureSet(PictureSetId set);
+
+// Drawers of the single sets (archive index, canvas of the picture's size).
+class Canvas;
+void drawLoopAnimationPicture(Canvas& canvas, int32_t index);   // Images8
+void drawStatusBarPicture(Canvas& canvas, int32_t index);       // Images9
+void drawFigurePicture(Canvas& canvas, int32_t index);          // Images6
+void drawNotationPicture(Canvas& canvas, int32_t entry);        // Images7, by texture entry
+void drawNotePicture(Canvas& canvas, int32_t entry);            // Images36, by texture entry 1..109
+void drawImages44Picture(Canvas& canvas, int32_t entry);        // Images44, entry 1..18
+void drawImages53Picture(Canvas& canvas, int32_t entry);        // Images53, entry 1..4
