@@ -5,7 +5,7 @@ ZELVARO_PACKAGES=(
   build-essential cmake pkg-config python3
   freeglut3-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev
   libopenal-dev libopenal1 libvorbis-dev zlib1g-dev libssl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev aubio-tools
   espeak-ng zenity
   xvfb xdotool x11-utils imagemagick pulseaudio pulseaudio-utils
 )

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "pitch/pitch_detector.h"
+#include "pitch/pitch_events.h"
 #include "pitch/recording_buffer.h"
 #include "pitch/window_statistics.h"
 
@@ -154,6 +156,63 @@ TEST(SynthesizedTones, SilenceQuietAndTooLittleSoundGiveTheirStatusCodes) {
     SCOPED_TRACE(c.what);
     writeTone(c.tone, 0.0, 0);
     for (const double found : detectWindows()) EXPECT_EQ(found, c.status);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Arbitrary sound: every window yields a status code or a frequency that matches its period, and
+// every event lands once in the merged list and in the markers.
+TEST(ArbitrarySound, GivesAStatusOrAConsistentPitch) {
+  std::mt19937 random(7);
+  const auto below = [&](uint32_t n) { return static_cast<int32_t>(random() % n); };
+  for (int32_t round = 0; round < 300; ++round) {
+    SCOPED_TRACE(round);
+    // Noise, random straight pieces or square steps, at random loudness, sometimes clipped.
+    const int32_t kind = below(3);
+    const int32_t loudness = 1 + below(40000);
+    int32_t value = 0;
+    int32_t pieceLeft = 0;
+    int32_t slope = 0;
+    for (int32_t i = 0; i <= PitchWindowSize; ++i) {
+      if (kind == 0) {
+        value = below(2 * loudness + 1) - loudness;
+      } else {
+        if (pieceLeft-- <= 0) {
+          pieceLeft = 1 + below(kind == 1 ? 400 : 60);
+          const int32_t target = below(2 * loudness + 1) - loudness;
+          slope = kind == 1 ? (target - value) / pieceLeft : 0;
+          if (kind == 2) value = target;
+        }
+        value += slope;
+      }
+      RecordingBuffer[ToneStart + i] = static_cast<int16_t>(std::clamp(value, -32768, 32767));
+    }
+    int32_t peak = 0;
+    int32_t extremePos = 0;
+    int16_t offset = 0;
+    double magnitudeSum = 0;
+    analyseWindow(ToneStart, SmoothedWindow, peak, extremePos, offset, magnitudeSum);
+    ASSERT_GE(peak, 0);
+    ASSERT_LE(peak, 32767);
+    double frequency = 0;
+    double period = below(900);
+    int32_t status = 0;
+    detectPitch(SmoothedWindow, frequency, magnitudeSum, peak, extremePos, offset, period, status);
+    if (frequency == PitchStatusNoPeriod || frequency == PitchStatusLowEnergy) {
+      EXPECT_EQ(period, 0.0);
+    } else if (frequency >= LowestPitchFrequency) {
+      EXPECT_GT(frequency, 47.0);
+      EXPECT_NEAR(frequency * period, 44100.0, 1e-6);
+      const DetectorLists& lists = lastDetectorLists();
+      EXPECT_EQ(lists.events.count,
+                lists.maxima.count + lists.minima.count + lists.rising.count + lists.falling.count);
+    } else {
+      EXPECT_TRUE(frequency == PitchStatusLowPeak || frequency == PitchStatusFewEvents) << frequency;
+    }
+    for (const int32_t marker : EventMarkers) ASSERT_TRUE(marker >= 0 && marker <= 4);
   }
 }
 
