@@ -1,7 +1,6 @@
 // Source operations: the settings they leave, and an error check with its own stop number after
 // every OpenAL call but the plain stop.
 
-#include <AL/alc.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,17 +10,6 @@
 #include "support/fatal_stop_catcher.h"
 
 namespace {
-
-// Takes the current context away while it lives: every OpenAL call then fails, so the first error
-// check of an operation stops.
-class WithoutContext {
- public:
-  WithoutContext() : context_(alcGetCurrentContext()) { alcMakeContextCurrent(nullptr); }
-  ~WithoutContext() { alcMakeContextCurrent(context_); }
-
- private:
-  ALCcontext* context_;
-};
 
 class SoundSourcesTest : public testing::Test {
  protected:
@@ -158,7 +146,7 @@ TEST_F(SoundSourcesTest, EveryCallSiteStopsWithItsOwnNumber) {
   for (const StopCase& c : cases) {
     SCOPED_TRACE(c.name);
     {
-      WithoutContext guard;
+      soundtest::WithoutContext guard;
       EXPECT_FATAL_STOP(c.run(source_, buffer_), c.withoutContext);
     }
     EXPECT_FATAL_STOP(c.run(Unknown, buffer_), c.badSource);
@@ -171,7 +159,7 @@ TEST_F(SoundSourcesTest, EveryCallSiteStopsWithItsOwnNumber) {
 
 TEST_F(SoundSourcesTest, ThePlainStopNeverFails) {
   {
-    WithoutContext guard;
+    soundtest::WithoutContext guard;
     stopSource(source_);
   }
   stopSource(0xFFFFFF);

@@ -13,6 +13,32 @@
 
 namespace soundtest {
 
+namespace {
+
+std::vector<std::filesystem::path> FoldersOfThisTest;
+
+// Removes the folders a test made when it ends (a death test's own process never gets there, so
+// what it wrote stays for the test to read).
+class FolderCleanup : public testing::EmptyTestEventListener {
+  void OnTestEnd(const testing::TestInfo&) override {
+    for (const auto& folder : FoldersOfThisTest) std::filesystem::remove_all(folder);
+    FoldersOfThisTest.clear();
+  }
+};
+
+// Death tests run in a fresh process of this program: a forked copy would carry an OpenAL device
+// whose mixing thread it does not have. (Set once the flags have been read.)
+class SoundTestEnvironment : public testing::Environment {
+ public:
+  void SetUp() override {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    testing::UnitTest::GetInstance()->listeners().Append(new FolderCleanup);
+  }
+};
+testing::Environment* const Environment = testing::AddGlobalTestEnvironment(new SoundTestEnvironment);
+
+}  // namespace
+
 void useNullSoundOutput() {
   static ALCcontext* context = nullptr;
   static ALCdevice* device = nullptr;
@@ -36,10 +62,17 @@ void useNullSoundOutput() {
 }
 
 std::string freshFolder(const std::string& name) {
-  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
-                                       ("zelvaro_sound_" + std::to_string(getpid()) + "_" + name);
+  // Named for the test and the build, so that a death test's fresh process finds the same folder
+  // and tests running side by side do not share one.
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  const std::string testName = test ? std::string(test->test_suite_name()) + "." + test->name() : "none";
+  const size_t build = std::hash<std::string> {}(std::filesystem::read_symlink("/proc/self/exe").string());
+  const std::filesystem::path folder =
+      std::filesystem::path(testing::TempDir()) /
+      ("zelvaro_sound_" + std::to_string(build % 100000) + "_" + testName + "_" + name);
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
+  FoldersOfThisTest.push_back(folder);
   return folder.string() + "/";
 }
 

@@ -4,6 +4,7 @@
 // byte.
 
 #include <AL/al.h>
+#include <AL/alc.h>
 
 #include <cstdint>
 #include <string>
@@ -14,6 +15,19 @@ namespace soundtest {
 // Opens OpenAL Soft's null output device and makes its context current (once per process). The
 // null backend mixes like a real device but needs no sound server.
 void useNullSoundOutput();
+
+// Takes the current context away while it lives: every OpenAL call then fails, so the first error
+// check of an operation stops.
+class WithoutContext {
+ public:
+  WithoutContext() : context_(alcGetCurrentContext()) { alcMakeContextCurrent(nullptr); }
+  ~WithoutContext() { alcMakeContextCurrent(context_); }
+  WithoutContext(const WithoutContext&) = delete;
+  WithoutContext& operator=(const WithoutContext&) = delete;
+
+ private:
+  ALCcontext* context_;
+};
 
 // A fresh empty folder below the test's temporary folder; ends with '/'.
 std::string freshFolder(const std::string& name);
