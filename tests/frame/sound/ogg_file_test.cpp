@@ -111,17 +111,7 @@ TEST_F(OggFileTest, MissingDamagedAndForeignFilesStopWithThePathInTheLogLine) {
   }
 }
 
-class OggUpload : public OggFileTest {
- protected:
-  void SetUp() override {
-    OggFileTest::SetUp();
-    soundtest::useNullSoundOutput();
-    alGenBuffers(1, &buffer_);
-    ASSERT_EQ(alGetError(), AL_NO_ERROR);
-  }
-  void TearDown() override { alDeleteBuffers(1, &buffer_); }
-  ALuint buffer_ = 0;
-};
+using OggUpload = soundtest::SoundObjectsTest;
 
 TEST_F(OggUpload, TheBufferHoldsTheDecodedSoundInItsFormat) {
   const std::string mono = folder_ + "mono.ogg";

@@ -11,23 +11,14 @@
 
 namespace {
 
-class SoundSourcesTest : public testing::Test {
+class SoundSourcesTest : public soundtest::SoundObjectsTest {
  protected:
   void SetUp() override {
-    soundtest::useNullSoundOutput();
-    alGenSources(1, &source_);
-    alGenBuffers(1, &buffer_);
+    SoundObjectsTest::SetUp();
     // Two seconds of sound, so that a started source is still playing when it is looked at.
     synthesizeTone(source_, 2000, buffer_, 440.0);
     alSourcei(source_, AL_BUFFER, 0);
     ASSERT_EQ(alGetError(), AL_NO_ERROR);
-  }
-  void TearDown() override {
-    alSourceStop(source_);
-    alSourcei(source_, AL_BUFFER, 0);
-    alDeleteSources(1, &source_);
-    alDeleteBuffers(1, &buffer_);
-    alGetError();
   }
 
   float sourceFloat(ALenum parameter) {
@@ -55,8 +46,6 @@ class SoundSourcesTest : public testing::Test {
     alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer_));
   }
 
-  ALuint source_ = 0;
-  ALuint buffer_ = 0;
 };
 
 TEST_F(SoundSourcesTest, ResetsLeaveTheSourceDefaults) {

@@ -180,19 +180,35 @@ std::string sampleBytes(const Samples& samples) {
   return bytes;
 }
 
-std::string waveBytes(const WaveSpec& spec) {
-  std::string format = littleEndian(1, 2) + littleEndian(spec.channels, 2) + littleEndian(spec.rate, 4) +
-                       littleEndian(uint64_t {spec.rate} * spec.channels * spec.bits / 8, 4) +
-                       littleEndian(spec.channels * spec.bits / 8u, 2) + littleEndian(spec.bits, 2);
-  format.resize(spec.formatLength, '\0');
-  std::string body = spec.wave + spec.firstChunk + littleEndian(spec.formatLength, 4) + format +
-                     spec.chunksBeforeData;
-  if (spec.withDataChunk) {
-    const uint64_t declared = spec.declaredDataLength < 0 ? spec.data.size()
-                                                          : static_cast<uint64_t>(spec.declaredDataLength);
-    body += "data" + littleEndian(declared, 4) + spec.data;
+std::string waveBytes(const WaveLayout& layout) {
+  std::string format = littleEndian(1, 2) + littleEndian(layout.channels, 2) + littleEndian(layout.rate, 4) +
+                       littleEndian(uint64_t {layout.rate} * layout.channels * layout.bits / 8, 4) +
+                       littleEndian(layout.channels * layout.bits / 8u, 2) + littleEndian(layout.bits, 2);
+  format.resize(layout.formatLength, '\0');
+  std::string body = layout.wave + layout.firstChunk + littleEndian(layout.formatLength, 4) + format +
+                     layout.chunksBeforeData;
+  if (layout.withDataChunk) {
+    const uint64_t declared = layout.declaredDataLength < 0 ? layout.data.size()
+                                                          : static_cast<uint64_t>(layout.declaredDataLength);
+    body += "data" + littleEndian(declared, 4) + layout.data;
   }
-  return spec.riff + littleEndian(body.size(), 4) + body;
+  return layout.riff + littleEndian(body.size(), 4) + body;
+}
+
+void SoundObjectsTest::SetUp() {
+  useNullSoundOutput();
+  alGenSources(1, &source_);
+  alGenBuffers(1, &buffer_);
+  ASSERT_EQ(alGetError(), AL_NO_ERROR);
+  folder_ = freshFolder("objects");
+}
+
+void SoundObjectsTest::TearDown() {
+  alSourceStop(source_);
+  alSourcei(source_, AL_BUFFER, 0);
+  alDeleteSources(1, &source_);
+  alDeleteBuffers(1, &buffer_);
+  alGetError();
 }
 
 BufferShape bufferShape(ALuint buffer) {

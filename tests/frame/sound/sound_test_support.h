@@ -5,6 +5,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
@@ -15,6 +16,16 @@ namespace soundtest {
 // Opens OpenAL Soft's null output device and makes its context current (once per process). The
 // null backend mixes like a real device but needs no sound server.
 void useNullSoundOutput();
+
+// A test with OpenAL's null output, one source and one buffer of its own, and a fresh folder.
+class SoundObjectsTest : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  ALuint source_ = 0;
+  ALuint buffer_ = 0;
+  std::string folder_;
+};
 
 // Takes the current context away while it lives: every OpenAL call then fails, so the first error
 // check of an operation stops.
@@ -47,7 +58,7 @@ Samples sineSamples(int32_t frames, int32_t channels, int32_t rate, double frequ
 void writeOggFile(const std::string& path, int32_t channels, int32_t rate, const Samples& samples);
 
 // A RIFF/WAVE file, described field by field so that tests can damage any part of it.
-struct WaveSpec {
+struct WaveLayout {
   std::string riff = "RIFF";
   std::string wave = "WAVE";
   std::string firstChunk = "fmt ";
@@ -60,7 +71,7 @@ struct WaveSpec {
   int64_t declaredDataLength = -1;  // the data chunk's length field; -1: the length of `data`
   bool withDataChunk = true;
 };
-std::string waveBytes(const WaveSpec& spec);
+std::string waveBytes(const WaveLayout& layout);
 
 // A chunk: tag, 32-bit little-endian length, bytes.
 std::string chunk(const std::string& tag, const std::string& bytes);

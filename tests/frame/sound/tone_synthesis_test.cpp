@@ -145,23 +145,7 @@ TEST(ToneSynthesis, AToneThatDoesNotFitIsRefusedWithoutWritingPastTheBlock) {
             -1);
 }
 
-class SynthesisUpload : public testing::Test {
- protected:
-  void SetUp() override {
-    soundtest::useNullSoundOutput();
-    alGenSources(1, &source_);
-    alGenBuffers(1, &buffer_);
-    ASSERT_EQ(alGetError(), AL_NO_ERROR);
-  }
-  void TearDown() override {
-    alSourceStop(source_);
-    alSourcei(source_, AL_BUFFER, 0);
-    alDeleteSources(1, &source_);
-    alDeleteBuffers(1, &buffer_);
-  }
-  ALuint source_ = 0;
-  ALuint buffer_ = 0;
-};
+using SynthesisUpload = soundtest::SoundObjectsTest;
 
 TEST_F(SynthesisUpload, TheToneIsUploadedAs16BitMonoAt44100HzAndAttachedButNotStarted) {
   EXPECT_TRUE(synthesizeTone(source_, 10, buffer_, 440.0));

@@ -15,7 +15,7 @@ namespace {
 
 using soundtest::chunk;
 using soundtest::sampleBytes;
-using soundtest::WaveSpec;
+using soundtest::WaveLayout;
 
 class WaveFileTest : public testing::Test {
  protected:
@@ -38,7 +38,7 @@ TEST_F(WaveFileTest, AcceptedFilesLoadWithTheirOwnFormatAndRate) {
   const std::string list = chunk("LIST", std::string(26, 'i'));
   const struct {
     const char* name;
-    WaveSpec spec;
+    WaveLayout layout;
     ALenum format;
   } cases[] = {
       {"16-bit mono", {.channels = 1, .rate = 44100, .bits = 16, .data = ramp}, AL_FORMAT_MONO16},
@@ -60,12 +60,12 @@ TEST_F(WaveFileTest, AcceptedFilesLoadWithTheirOwnFormatAndRate) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::memset(RecordingBuffer.data(), 0x5A, 64);
-    const WaveSound sound = readWaveFile(write("accepted.wav", soundtest::waveBytes(c.spec)));
+    const WaveSound sound = readWaveFile(write("accepted.wav", soundtest::waveBytes(c.layout)));
     EXPECT_EQ(sound.format, c.format);
-    EXPECT_EQ(sound.rate, static_cast<ALsizei>(c.spec.rate));
-    ASSERT_EQ(sound.byteCount, static_cast<int32_t>(c.spec.data.size()));
+    EXPECT_EQ(sound.rate, static_cast<ALsizei>(c.layout.rate));
+    ASSERT_EQ(sound.byteCount, static_cast<int32_t>(c.layout.data.size()));
     // The data chunk's bytes, and only they, are at the start of the recording buffer.
-    EXPECT_EQ(std::memcmp(RecordingBuffer.data(), c.spec.data.data(), c.spec.data.size()), 0);
+    EXPECT_EQ(std::memcmp(RecordingBuffer.data(), c.layout.data.data(), c.layout.data.size()), 0);
   }
 }
 
@@ -141,21 +141,17 @@ TEST_F(WaveFileTest, TheLargestDataChunkFitsTheRecordingBuffer) {
   EXPECT_EQ(RecordingBuffer[13229999], 0x7F00);
 }
 
-class WaveUpload : public WaveFileTest {
+class WaveUpload : public soundtest::SoundObjectsTest {
  protected:
-  void SetUp() override {
-    WaveFileTest::SetUp();
-    soundtest::useNullSoundOutput();
-    alGenBuffers(1, &buffer_);
-    ASSERT_EQ(alGetError(), AL_NO_ERROR);
+  std::string write(const std::string& name, const std::string& bytes) {
+    soundtest::writeFile(folder_ + name, bytes);
+    return folder_ + name;
   }
-  void TearDown() override { alDeleteBuffers(1, &buffer_); }
-  ALuint buffer_ = 0;
 };
 
 TEST_F(WaveUpload, TheBufferGetsTheFilesFormatRateAndData) {
   const struct {
-    WaveSpec spec;
+    WaveLayout layout;
     soundtest::BufferShape shape;
   } cases[] = {
       {{.channels = 1, .rate = 44100, .bits = 16, .data = sampleBytes(Ramp)}, {12, 44100, 1, 16}},
@@ -163,7 +159,7 @@ TEST_F(WaveUpload, TheBufferGetsTheFilesFormatRateAndData) {
       {{.channels = 2, .rate = 8000, .bits = 8, .data = "abcdef"}, {6, 8000, 2, 8}},
   };
   for (const auto& c : cases) {
-    EXPECT_TRUE(loadWaveFile(write("upload.wav", soundtest::waveBytes(c.spec)), buffer_));
+    EXPECT_TRUE(loadWaveFile(write("upload.wav", soundtest::waveBytes(c.layout)), buffer_));
     EXPECT_EQ(soundtest::bufferShape(buffer_), c.shape);
   }
 }
