@@ -1,7 +1,5 @@
 #include "frame/sound/sound_sample_names.h"
 
-#include "frame/globals.h"
-
 const std::array<std::string_view, 12> SampleNoteNames {"C",   "Cis", "D",  "Dis", "E",   "F",
                                                         "Fis", "G",   "Gis", "A",  "Ais", "B"};
 
@@ -49,11 +47,6 @@ std::array<std::string, SampleCount> buildFileNames() {
 
 const std::array<std::string, SampleCount> SampleFileNameTable = buildFileNames();
 std::array<std::string, SampleCount> SoundFileNames {};
-
-void fillSoundFileNames() {
-  for (int32_t sample = 1; sample < SampleCount; ++sample)
-    SoundFileNames[static_cast<size_t>(sample)] = SoundsFolder + SampleFileNameTable[static_cast<size_t>(sample)];
-}
 
 SampleKind sampleKind(int32_t sample) {
   if (sample >= 1 && sample <= 61) return SampleKind::Flute;

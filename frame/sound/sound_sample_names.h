@@ -26,9 +26,6 @@ extern const std::array<std::string, SampleCount> SampleFileNameTable;
 // SoundsFolder + the file name of sample n, filled by the loading step 321 (entry 0 stays empty).
 extern std::array<std::string, SampleCount> SoundFileNames;
 
-// SoundFileNames[1..279] := SoundsFolder + SampleFileNameTable[n].
-void fillSoundFileNames();
-
 enum class SampleKind { None, Flute, MaleVoice, Sine, Chord, CountClick, MascotFeedback, Unused,
                         MaleVoiceFlat, SineGlide, Silence };
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "frame/fatal_stop.h"
+#include "frame/globals.h"
 #include "frame/sound/sound_layer.h"
 
 namespace {
@@ -25,6 +26,12 @@ constexpr std::array<LoadingStep, 35> SampleSteps {{
     {170, 179, 5528},  {180, 184, 5529},  {185, 194, 5530},  {195, 204, 5531},  {205, 214, 5532},
     {215, 219, 5533},  {220, 247, 5534},  {248, 253, 5535},  {258, 278, 5536},  {279, 279, 5536},
 }};
+
+// SoundFileNames[1..279] := SoundsFolder + the file name of the sample.
+void fillSoundFileNames() {
+  for (int32_t sample = 1; sample < SampleCount; ++sample)
+    SoundFileNames[static_cast<size_t>(sample)] = SoundsFolder + SampleFileNameTable[static_cast<size_t>(sample)];
+}
 
 void loadSampleRange(const LoadingStep& step) {
   for (int32_t sample = step.first; sample <= step.last; ++sample) {
