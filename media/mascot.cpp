@@ -170,8 +170,9 @@ void drawMascot(Canvas& canvas, const MascotPose& pose) {
   // Legs and feet.
   const double legY = pose.sitting ? 72 : 66;
   const double legLength = pose.sitting ? 14 : 26;
-  drawLimb(canvas, body, {-20, legY}, -pose.leftLeg + (pose.sitting ? 0.9 : 0), legLength, 17, true);
-  drawLimb(canvas, body, {20, legY}, pose.rightLeg - (pose.sitting ? 0.9 : 0), legLength, 17, true);
+  // A positive swing raises the leg outward (the left one to the picture's left).
+  drawLimb(canvas, body, {-20, legY}, pose.leftLeg + (pose.sitting ? 0.9 : 0), legLength, 17, true);
+  drawLimb(canvas, body, {20, legY}, -pose.rightLeg - (pose.sitting ? 0.9 : 0), legLength, 17, true);
   // Body with belly.
   const Shape torso = ellipseIn(body, 0, 40, 38 * swell, 44 * swell);
   outlined(canvas, torso, radialGradient(body(-10, 25), 60 * pose.scale, shade(Fur, 1.1f), Fur), w);
@@ -185,9 +186,11 @@ void drawMascot(Canvas& canvas, const MascotPose& pose) {
   drawLimb(canvas, body, {27, 20}, -pose.rightArm, 34, 13, false);
   if (pose.baton) {
     const Frame arm = body.rotatedAbout(27, 20, -pose.rightArm);
-    const Frame hand = arm.rotatedAbout(0, 34, 2.3);
-    canvas.paint(stroke(mapped(hand, {{0, 0}, {0, 44}}), 3.2 * pose.scale), Rgba {0.25f, 0.2f, 0.2f, 1});
-    canvas.paint(circle(hand(0, 44), 2.4 * pose.scale), Rgba {1, 1, 1, 1});
+    // The baton continues the arm beyond the paw, a little turned inward.
+    const Frame hand = arm.rotatedAbout(0, 34, 0.35);
+    canvas.paint(stroke(mapped(hand, {{0, -4}, {0, 52}}), 5.2 * pose.scale), Outline);
+    canvas.paint(stroke(mapped(hand, {{0, -4}, {0, 52}}), 3.0 * pose.scale), Rgba {0.97f, 0.95f, 0.9f, 1});
+    canvas.paint(circle(hand(0, -2), 3.6 * pose.scale), Rgba {0.45f, 0.25f, 0.12f, 1});
     outlined(canvas, ellipseIn(arm, 0, 34, 7.8, 7.8), Cream, w);
   }
   // Head on top, tilted about the neck.

@@ -133,9 +133,8 @@ Sound makeStartupMusic(int32_t which) {
     const double bassLength = plucked ? 1.2 : bar / 3 * 0.95;
     mixInto(music, synthesizeNote(instrument, equalTemperedFrequency(chord.root - 12), bassLength, 0.3), samplesOf(start));
     for (int32_t beat = 1; beat <= 2; ++beat) {
-      for (int32_t tone = 1; tone < chordToneCount(chord.kind == 2 ? 2 : chord.kind); ++tone) {
-        const int32_t kind = chord.kind == 2 ? 2 : chord.kind;
-        const double f = equalTemperedFrequency(chord.root + chordTone(kind, tone));
+      for (int32_t tone = 1; tone < chordToneCount(chord.kind); ++tone) {
+        const double f = equalTemperedFrequency(chord.root + chordTone(chord.kind, tone));
         mixInto(music, synthesizeNote(instrument, f, plucked ? 0.7 : bar / 3 * 0.9, 0.14), samplesOf(start + beat * bar / 3));
       }
     }
