@@ -3,16 +3,16 @@
 #include "media/canvas.h"
 
 RgbaPicture drawArchivePicture(PictureSetId set, int32_t index) {
-  const ArchivePicture& spec = archivePicture(set, index);
-  Canvas canvas(spec.width, spec.height);
+  const ArchivePicture& picture = archivePicture(set, index);
+  Canvas canvas(picture.width, picture.height);
   switch (set) {
-    case PictureSetId::Images8: drawLoopAnimationPicture(canvas, spec.entry); break;
-    case PictureSetId::Images9: drawStatusBarPicture(canvas, spec.entry); break;
-    case PictureSetId::Images6: drawFigurePicture(canvas, spec.entry); break;
-    case PictureSetId::Images7: drawNotationPicture(canvas, spec.entry); break;
-    case PictureSetId::Images36: drawNotePicture(canvas, spec.entry); break;
-    case PictureSetId::Images44: drawImages44Picture(canvas, spec.entry); break;
-    case PictureSetId::Images53: drawImages53Picture(canvas, spec.entry); break;
+    case PictureSetId::Images8: drawLoopAnimationPicture(canvas, picture.entry); break;
+    case PictureSetId::Images9: drawStatusBarPicture(canvas, picture.entry); break;
+    case PictureSetId::Images6: drawFigurePicture(canvas, picture.entry); break;
+    case PictureSetId::Images7: drawNotationPicture(canvas, picture.entry); break;
+    case PictureSetId::Images36: drawNotePicture(canvas, picture.entry); break;
+    case PictureSetId::Images44: drawImages44Picture(canvas, picture.entry); break;
+    case PictureSetId::Images53: drawImages53Picture(canvas, picture.entry); break;
   }
   return canvas.picture();
 }

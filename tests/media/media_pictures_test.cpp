@@ -65,10 +65,10 @@ TEST(MediaPictures, EveryGeneratedArchiveReadsBackPixelIdentical) {
     EXPECT_EQ(encodePictureArchive(pictures), mediatest::readFile(archivePath(set)));
     openPictureArchive(archivePath(set));
     for (int32_t i = 0; i < info.pictureCount; ++i) {
-      const ArchivePicture& spec = info.pictures[i];
-      ASSERT_EQ(pictures[static_cast<size_t>(i)].width, spec.width);
-      ASSERT_EQ(pictures[static_cast<size_t>(i)].height, spec.height);
-      const uint8_t* pixels = readArchivePicturePixels(spec.width, spec.height);
+      const ArchivePicture& wanted = info.pictures[i];
+      ASSERT_EQ(pictures[static_cast<size_t>(i)].width, wanted.width);
+      ASSERT_EQ(pictures[static_cast<size_t>(i)].height, wanted.height);
+      const uint8_t* pixels = readArchivePicturePixels(wanted.width, wanted.height);
       ASSERT_EQ(std::memcmp(pixels, pictures[static_cast<size_t>(i)].pixels.data(), pictures[static_cast<size_t>(i)].pixels.size()), 0)
           << "picture " << i;
     }
