@@ -2,7 +2,6 @@
 // the program's reader pixel for pixel, in the order and at the sizes of the picture table.
 
 #include <gtest/gtest.h>
-#include <GL/freeglut.h>
 
 #include <cmath>
 #include <cstring>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "frame/picture_sets.h"
+#include "frame/toolkit/gl_test_window.h"
 #include "frame/toolkit/picture_archive.h"
 #include "media/board_pictures.h"
 #include "media/canvas.h"
@@ -79,14 +79,7 @@ TEST(MediaPictures, EveryGeneratedArchiveReadsBackPixelIdentical) {
 // Through OpenGL: the textures the reader makes hold the pictures in level 0 (for the archive
 // whose pictures all have power-of-two sizes, which the mipmap builder keeps unscaled).
 TEST(MediaPictures, TexturesOfImages53HoldThePicturesInLevelZero) {
-  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
-  int argc = 1;
-  char name[] = "media_tests";
-  char* argv[] = {name, nullptr};
-  glutInit(&argc, argv);
-  glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
-  glutInitWindowSize(64, 64);
-  const int window = glutCreateWindow("media test");
+  if (!openTestWindow()) GTEST_SKIP() << "no display";
   const std::vector<RgbaPicture> pictures = drawPictureSet(PictureSetId::Images53);
   openPictureArchive(archivePath(PictureSetId::Images53));
   for (const RgbaPicture& picture : pictures) {
@@ -99,7 +92,6 @@ TEST(MediaPictures, TexturesOfImages53HoldThePicturesInLevelZero) {
     glDeleteTextures(1, &texture);
   }
   closePictureArchive();
-  glutDestroyWindow(window);
 }
 
 // Pictures are transparent where nothing is drawn: every picture has transparent pixels (none is
