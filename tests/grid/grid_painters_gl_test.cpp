@@ -10,7 +10,10 @@
 #include <string>
 
 #include "gl_test_window.h"
+#include "grid/answer_area_highlight.h"
+#include "grid/cell_statistics_bar.h"
 #include "grid/distance_bar.h"
+#include "grid/marker_pictures.h"
 #include "grid/pitch_cell_highlight.h"
 #include "grid_test_owners.h"
 
@@ -150,6 +153,53 @@ TEST_F(GridPaintersGlTest, PictureOfTheBoardAtAFineLevel) {
   const std::string folder = std::string(ZELVARO_BUILD_DIR) + "/screenshots";
   std::filesystem::create_directories(folder);
   EXPECT_TRUE(saveGlTestWindowPng(folder + "/grid_board_fine_level.png"));
+}
+
+TEST_F(GridPaintersGlTest, AnswerAreaHighlightOverTheStrip) {
+  owners_.testState.gridLevel = 10;
+  owners_.testState.referenceCell = 695;
+  drawDistanceBar(owners_.test);
+  drawAnswerAreaHighlight(owners_.test, 459, 7, 1, 0, 0);  // fill 524.8 .. 553.78
+  const int red = static_cast<int>(255 * 0.4f + 0.6f * 255 + 0.5f);  // red 0.4 over the white strip
+  const int rest = static_cast<int>(0.6f * 255 + 0.5f);
+  expectPixel(530, 131 + 45, red, rest, rest);    // inside the fill, away from the cross and ticks
+  expectPixel(520, 131 + 45, 255, 255, 255);      // left of it, the white strip
+  expectPixel(560, 131 + 45, 255, 255, 255);      // right of it
+  expectPixel(530, 131 + 60, 255, 255, 255);      // above the band (bottom + 55)
+  EXPECT_LT(readPixel(550, 131 + 33).r, 100);     // the cross's middle
+  EXPECT_FALSE(glIsEnabled(GL_BLEND));
+  EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+}
+
+TEST_F(GridPaintersGlTest, StatisticsBarLayers) {
+  drawCellStatisticsBar(owners_.test, 5, 58, 4, 1, 1, 1);  // layers at 52, 89.75, 127.5, 165.25, 203
+  const int grey = blended(0, 0);
+  auto layer = [](float colour) { return static_cast<int>((colour * 0.6f + 0.9f * 0.4f) * 255 + 0.5f); };
+  // (clear of the marker ring around (63, 140))
+  expectPixel(70, 70, layer(1), layer(0), layer(0));     // red: answered lower
+  expectPixel(70, 110, layer(0), layer(1), layer(0));    // green: correct
+  expectPixel(70, 150, layer(1), layer(1), layer(0));    // yellow: answered higher
+  expectPixel(95, 190, layer(1), layer(1), layer(1));    // white: timed out
+  expectPixel(110, 120, grey, grey, grey);               // beside the bar
+  const Pixel outline = readPixel(25, 120);               // the opaque blue outline
+  EXPECT_EQ(outline.b, 255);
+  EXPECT_EQ(outline.r, 0);
+}
+
+TEST_F(GridPaintersGlTest, PictureOfStatisticsBarsAtLevel8) {
+  drawOctavePicture(owners_.test, 20, 50, 1, 7);  // only the octave-2 row box (no picture texture here)
+  struct Counts {
+    int32_t cell, tested, timeouts, above, below;
+  };
+  const Counts counts[] = {
+      {351, 1, 0, 0, 0},  {353, 4, 1, 1, 1}, {362, 3, 0, 2, 0},  {377, 5, 0, 0, 4}, {399, 2, 1, 0, 0},
+      {401, 6, 0, 1, 1},  {430, 2, 0, 0, 2}, {447, 3, 1, 1, 0},  {453, 1, 0, 1, 0}, {480, 4, 0, 0, 0},
+      {497, 5, 2, 1, 1},  {520, 2, 0, 1, 1}, {547, 3, 0, 0, 3},
+  };
+  for (const Counts& c : counts) drawCellStatisticsBar(owners_.test, 8, c.cell, c.tested, c.timeouts, c.above, c.below);
+  const std::string folder = std::string(ZELVARO_BUILD_DIR) + "/screenshots";
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(saveGlTestWindowPng(folder + "/grid_statistics_bars_level8.png"));
 }
 
 }  // namespace
