@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include <cstdio>
+
 #include "frame/fatal_stop.h"
 #include "frame/toolkit/text_drawing.h"
 #include "grid/marker_pictures.h"
@@ -15,8 +17,10 @@ void GridDrawList::begin(GridCommandKind kind, float z, float lineWidth) {
   command.lineWidth = lineWidth;
 }
 
-void GridDrawList::add(float x, float y, Rgba colour) {
-  vertices[vertexCount++] = GridVertex {x, y, colour};
+void GridDrawList::add(float x, float y, Rgba colour) { addAt(x, y, commands[commandCount - 1].z, colour); }
+
+void GridDrawList::addAt(float x, float y, float z, Rgba colour) {
+  vertices[vertexCount++] = GridVertex {x, y, z, colour};
   ++commands[commandCount - 1].count;
 }
 
@@ -37,7 +41,7 @@ void GridDrawList::areaMarker(float x, float y, int32_t picture) {
 void GridDrawList::text(const char* text, bool large, float x, float y, Rgba colour) {
   begin(GridCommandKind::Text, -5.0f);
   GridCommand& command = commands[commandCount - 1];
-  command.text = text;
+  std::snprintf(command.text.data(), command.text.size(), "%s", text);
   command.large = large;
   command.x = x;
   command.y = y;
@@ -74,7 +78,7 @@ void drawVertices(const GridDrawList& list, const GridCommand& command, GLenum m
     if (i == 0 || !(vertex.colour == list.vertex(command, i - 1).colour)) {
       glColor4f(vertex.colour.r, vertex.colour.g, vertex.colour.b, vertex.colour.a);
     }
-    glVertex3f(vertex.x, vertex.y, command.z);
+    glVertex3f(vertex.x, vertex.y, vertex.z);
   }
   glEnd();
   if (command.lineWidth != 0.0f) glLineWidth(1.0f);
@@ -97,11 +101,16 @@ void drawGridList(const GridOwner& owner, const GridDrawList& list) {
         break;
       case GridCommandKind::Text:
         glColor4f(command.colour.r, command.colour.g, command.colour.b, command.colour.a);
-        drawGridText(command.text, command.large, command.x, command.y);
+        drawGridText(command.text.data(), command.large, command.x, command.y);
         break;
       case GridCommandKind::Stop: stopProgram(0, command.stopNumber);
     }
   }
+}
+
+void drawGridList(const GridDrawList& list) {
+  static const GridOwner NoOwner {};
+  drawGridList(NoOwner, list);
 }
 
 void drawTranslucentGridList(const GridOwner& owner, const GridDrawList& list) {

@@ -22,6 +22,7 @@ inline constexpr Rgba HighlightWhite {1.0f, 1.0f, 1.0f, 0.4f};
 struct GridVertex {
   float x;
   float y;
+  float z;
   Rgba colour;
 };
 
@@ -45,7 +46,7 @@ struct GridCommand {
   float y;
   int32_t picture;    // AreaMarker
   int32_t stopNumber; // Stop
-  const char* text;   // Text
+  std::array<char, 24> text;  // Text (cut to 23 characters)
   bool large;         // Text
   Rgba colour;        // Text
 };
@@ -58,9 +59,11 @@ struct GridDrawList {
   int32_t vertexCount = 0;
   int32_t commandCount = 0;
 
-  // Starts a command of vertices; `add` appends vertices to the last command.
+  // Starts a command of vertices; `add` appends vertices to the last command, at the command's
+  // depth or (addAt) at a depth of their own.
   void begin(GridCommandKind kind, float z, float lineWidth = 0.0f);
   void add(float x, float y, Rgba colour);
+  void addAt(float x, float y, float z, Rgba colour);
   void cellMarker(float x, float y);
   void areaMarker(float x, float y, int32_t picture);
   void text(const char* text, bool large, float x, float y, Rgba colour);
@@ -74,6 +77,8 @@ struct GridDrawList {
 // Draws the list with the current OpenGL state: per-vertex colours, line widths, the owner's
 // marker pictures and texts; a Stop command ends the program there.
 void drawGridList(const GridOwner& owner, const GridDrawList& list);
+// The same for a list without marker pictures.
+void drawGridList(const GridDrawList& list);
 
 // The same as a translucent overlay: texturing and the depth test off and blending (source alpha,
 // one minus source alpha) on while the list draws; afterwards blending off and the depth test on.
