@@ -2,6 +2,15 @@
 
 #include <string>
 
+#include "frame/globals.h"
+#include "frame/picture_sets.h"
+#include "frame/toolkit/picture_archive.h"
+
+std::array<uint32_t, 19> Images44Textures {};
+bool Images44Loaded = false;
+std::array<uint32_t, 5> Images53Textures {};
+bool Images53Loaded = false;
+
 namespace {
 
 constexpr Rgba Red {1.0f, 0.0f, 0.0f, 1.0f};
@@ -32,7 +41,25 @@ void counterBoxList(float left, const char* caption, int32_t value, GridDrawList
   list.text(std::to_string(value).c_str(), true, left + 70, 673.0f, BoxColour);
 }
 
+// Reads every picture of a set, in archive order, into the texture entries the set names.
+template <size_t N>
+void loadPictureSet(PictureSetId id, std::array<uint32_t, N>& textures, bool& loaded) {
+  if (loaded) return;
+  const PictureSet& set = pictureSet(id);
+  openPictureArchive(PictureDataFolder + "images.prod/" + std::string(set.archiveName));
+  for (int32_t i = 0; i < set.pictureCount; ++i) {
+    const ArchivePicture& picture = set.pictures[i];
+    textures[static_cast<size_t>(picture.entry)] = readArchivePicture(picture.width, picture.height, 0);
+  }
+  closePictureArchive();
+  loaded = true;
+}
+
 }  // namespace
+
+void loadImages44() { loadPictureSet(PictureSetId::Images44, Images44Textures, Images44Loaded); }
+
+void loadImages53() { loadPictureSet(PictureSetId::Images53, Images53Textures, Images53Loaded); }
 
 double answerTimeBarLength(int32_t phase, int32_t steps, bool timedOut) {
   switch (phase) {

@@ -26,6 +26,17 @@ void timePhasePanelList(int32_t phase, int32_t steps, GridDrawList& list);
 void notesToDoBoxList(int32_t notesToDo, GridDrawList& list);
 void allowedErrorsBoxList(int32_t allowedErrors, GridDrawList& list);
 
+// The test's copies of the picture sets, indexed by picture number (entry 0 unused): Images44
+// pictures 1..3 are the area markers, Images53 1 the pitch board, 2 the cell marker, 3 the small
+// marker. Each set is read once per program run, at the first call of its loader; later calls
+// read nothing. A missing or damaged archive ends the program in the archive reader.
+extern std::array<uint32_t, 19> Images44Textures;
+extern bool Images44Loaded;
+extern std::array<uint32_t, 5> Images53Textures;
+extern bool Images53Loaded;
+void loadImages44();
+void loadImages53();
+
 // The run passes its TimePhase, its step counter (or the answer's step during the feedback) and
 // whether the note timed out; the boxes show NoOfExercisesToDo and NoOfAllowedErrors.
 void drawAnswerTimeBar(int32_t phase, int32_t steps, bool timedOut);

@@ -16,6 +16,8 @@
 #include "grid/marker_pictures.h"
 #include "grid/pitch_cell_highlight.h"
 #include "grid_test_owners.h"
+#include "frame/globals.h"
+#include "test/test_screen_panels.h"
 
 namespace {
 
@@ -32,6 +34,17 @@ class GridPaintersGlTest : public ::testing::Test {
   TestOwners owners_;
   uint32_t textures_[5] = {0, 0, 0, 0, 0};
 };
+
+// Uses the generated picture sets of the build for the pictures a person looks at.
+void useGeneratedPictures(TestOwners& owners) {
+  PictureDataFolder = std::string(ZELVARO_BUILD_DIR) + "/media/data/";
+  loadImages44();
+  loadImages53();
+  for (GridOwner* owner : {&owners.test, &owners.introduction}) {
+    owner->images44Textures = Images44Textures.data();
+    owner->images53Textures = Images53Textures.data();
+  }
+}
 
 // A colour blended at alpha a over the grey 0.9 background, as 0..255.
 int blended(float colour, float alpha) { return static_cast<int>((colour * alpha + 0.9f * (1 - alpha)) * 255 + 0.5f); }
@@ -130,20 +143,10 @@ TEST_F(GridPaintersGlTest, DistanceStripTicksByLevel) {
 }
 
 TEST_F(GridPaintersGlTest, PictureOfTheBoardAtAFineLevel) {
+  useGeneratedPictures(owners_);
   owners_.testState.gridLevel = 10;
   owners_.testState.distanceTest = true;
-  // a light frame of the board's rows and columns to see the cells against
-  glColor4f(0.7f, 0.7f, 0.7f, 1.0f);
-  glBegin(GL_LINES);
-  for (int32_t m = 0; m <= 13; ++m) {
-    glVertex3f(24.0f + 77 * m, 52, -10);
-    glVertex3f(24.0f + 77 * m, 659, -10);
-  }
-  for (int32_t r = 0; r <= 4; ++r) {
-    glVertex3f(24, 52.0f + 152 * r, -10);
-    glVertex3f(1025, 52.0f + 152 * r, -10);
-  }
-  glEnd();
+  drawOctavePicture(owners_.test, 20, 50, 1, 15);
   drawPitchCellHighlight(owners_.test, 695 + 28, 2, 1, 0, 0);   // reference G#2, blue
   drawPitchCellHighlight(owners_.test, 695 + 73, 2, 6, 2, 0);   // target C4 lowered, green: two places
   drawPitchCellHighlight(owners_.test, 695 + 83, 4, 7, 1, 1);   // wrong answer, raised two more steps
@@ -171,6 +174,26 @@ TEST_F(GridPaintersGlTest, AnswerAreaHighlightOverTheStrip) {
   EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
 }
 
+TEST_F(GridPaintersGlTest, PictureOfAnswerAreasOnTheStrip) {
+  useGeneratedPictures(owners_);
+  for (int32_t level : {7, 10}) {
+    // the test's strip at level 7, the introduction's at level 10
+    GridOwner& owner = level == 7 ? owners_.test : owners_.introduction;
+    *owner.gridLevel = level;
+    *owner.referenceCell = level == 7 ? 205 : 697;
+    drawDistanceBar(owner);
+    const int32_t shift = level == 7 ? 0 : 396 - 105;  // areas of the level from the same places
+    drawAnswerAreaHighlight(owner, 141 + shift, 1, 3, 0, 0);    // the reference, blue
+    drawAnswerAreaHighlight(owner, 160 + shift, 6, 2, 3, 0);    // the target, green with its marker
+    drawAnswerAreaHighlight(owner, 125 + shift, 7, 1, 2, 0);    // a wrong answer, red with its marker
+    drawAnswerAreaHighlight(owner, 106 + shift, 2, 0, 0, 0);    // under the pointer
+    drawAnswerAreaHighlight(owner, 177 + shift, 5, 4, 0, 0);    // the logged answer at +12
+  }
+  const std::string folder = std::string(ZELVARO_BUILD_DIR) + "/screenshots";
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(saveGlTestWindowPng(folder + "/grid_answer_areas.png"));
+}
+
 TEST_F(GridPaintersGlTest, StatisticsBarLayers) {
   drawCellStatisticsBar(owners_.test, 5, 58, 4, 1, 1, 1);  // layers at 52, 89.75, 127.5, 165.25, 203
   const int grey = blended(0, 0);
@@ -187,7 +210,8 @@ TEST_F(GridPaintersGlTest, StatisticsBarLayers) {
 }
 
 TEST_F(GridPaintersGlTest, PictureOfStatisticsBarsAtLevel8) {
-  drawOctavePicture(owners_.test, 20, 50, 1, 7);  // only the octave-2 row box (no picture texture here)
+  useGeneratedPictures(owners_);
+  drawOctavePicture(owners_.test, 20, 50, 1, 7);  // the octave-2 row left out of the test
   struct Counts {
     int32_t cell, tested, timeouts, above, below;
   };

@@ -7,7 +7,9 @@
 
 #include <string>
 
+#include "frame/globals.h"
 #include "frame/toolkit/gl_test_window.h"
+#include "support/fatal_stop_catcher.h"
 #include "grid/grid_list_text.h"
 #include "test/test_screen_panels.h"
 
@@ -118,6 +120,38 @@ TEST(TestScreenPanelsTest, ReadBack) {
   EXPECT_EQ(picture.at(320, 16)[0], 255);        // the red bar from 318.64
   EXPECT_EQ(picture.at(320, 16)[2], 0);
   EXPECT_EQ(picture.at(60, 16)[0], 230);         // left of the background: the window's grey
+}
+
+TEST(TestScreenPanelsTest, EachPictureSetIsReadOnce) {
+  if (!openTestWindow()) GTEST_SKIP() << "no display";
+  PictureDataFolder = std::string(ZELVARO_BUILD_DIR) + "/media/data/";
+  ASSERT_FALSE(Images44Loaded);
+  loadImages44();
+  loadImages53();
+  ASSERT_TRUE(Images44Loaded);
+  ASSERT_TRUE(Images53Loaded);
+  EXPECT_EQ(Images44Textures[0], 0u);
+  EXPECT_EQ(Images53Textures[0], 0u);
+  for (size_t i = 1; i < Images44Textures.size(); ++i) EXPECT_TRUE(glIsTexture(Images44Textures[i])) << i;
+  for (size_t i = 1; i < Images53Textures.size(); ++i) EXPECT_TRUE(glIsTexture(Images53Textures[i])) << i;
+  // The cell marker is 128 x 128 and the octave picture 1024 x 1024.
+  GLint width = 0;
+  glBindTexture(GL_TEXTURE_2D, Images53Textures[2]);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+  EXPECT_EQ(width, 128);
+  glBindTexture(GL_TEXTURE_2D, Images53Textures[1]);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+  EXPECT_EQ(width, 1024);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  // A second call reads nothing: not even a missing archive is noticed, and the textures stay.
+  const auto images44 = Images44Textures;
+  const auto images53 = Images53Textures;
+  PictureDataFolder = "/nonexistent/";
+  FatalStopCatcher catcher;
+  loadImages44();
+  loadImages53();
+  EXPECT_EQ(Images44Textures, images44);
+  EXPECT_EQ(Images53Textures, images53);
 }
 
 }  // namespace
