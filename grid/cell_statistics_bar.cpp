@@ -87,8 +87,9 @@ BarLayout statisticsBarLayout(int32_t level, int32_t cell) {
       // C6 is open on the right at levels 3, 4 and 6.
       if (k == n && row == 3 && (level == Grid300 || level == Grid200 || level == Grid50)) edge = 0;
     }
+    const int32_t bottom = boardRowBottom(row);
     layout.parts[layout.partCount++] =
-        BarPart {place.left, place.right, boardRowBottom(row), boardRowTop(row), edge, place.markerX, boardRowBottom(row)};
+        BarPart {place.left, place.right, bottom, boardRowTop(row), edge, place.markerX, bottom};
   }
   return layout;
 }
