@@ -35,15 +35,21 @@ class GridPaintersGlTest : public ::testing::Test {
   uint32_t textures_[5] = {0, 0, 0, 0, 0};
 };
 
-// Uses the generated picture sets of the build for the pictures a person looks at.
-void useGeneratedPictures(TestOwners& owners) {
+// Uses the generated picture sets of the build for the pictures a person looks at; false when
+// the build has not generated them (the media_data target).
+bool useGeneratedPictures(TestOwners& owners) {
   PictureDataFolder = std::string(ZELVARO_BUILD_DIR) + "/media/data/";
+  if (!std::filesystem::exists(PictureDataFolder + "images.prod/Images44") ||
+      !std::filesystem::exists(PictureDataFolder + "images.prod/Images53")) {
+    return false;
+  }
   loadImages44();
   loadImages53();
   for (GridOwner* owner : {&owners.test, &owners.introduction}) {
     owner->images44Textures = Images44Textures.data();
     owner->images53Textures = Images53Textures.data();
   }
+  return true;
 }
 
 // A colour blended at alpha a over the grey 0.9 background, as 0..255.
@@ -143,7 +149,7 @@ TEST_F(GridPaintersGlTest, DistanceStripTicksByLevel) {
 }
 
 TEST_F(GridPaintersGlTest, PictureOfTheBoardAtAFineLevel) {
-  useGeneratedPictures(owners_);
+  if (!useGeneratedPictures(owners_)) GTEST_SKIP() << "no generated pictures";
   owners_.testState.gridLevel = 10;
   owners_.testState.distanceTest = true;
   drawOctavePicture(owners_.test, 20, 50, 1, 15);
@@ -175,7 +181,7 @@ TEST_F(GridPaintersGlTest, AnswerAreaHighlightOverTheStrip) {
 }
 
 TEST_F(GridPaintersGlTest, PictureOfAnswerAreasOnTheStrip) {
-  useGeneratedPictures(owners_);
+  if (!useGeneratedPictures(owners_)) GTEST_SKIP() << "no generated pictures";
   for (int32_t level : {7, 10}) {
     // the test's strip at level 7, the introduction's at level 10
     GridOwner& owner = level == 7 ? owners_.test : owners_.introduction;
@@ -210,7 +216,7 @@ TEST_F(GridPaintersGlTest, StatisticsBarLayers) {
 }
 
 TEST_F(GridPaintersGlTest, PictureOfStatisticsBarsAtLevel8) {
-  useGeneratedPictures(owners_);
+  if (!useGeneratedPictures(owners_)) GTEST_SKIP() << "no generated pictures";
   drawOctavePicture(owners_.test, 20, 50, 1, 7);  // the octave-2 row left out of the test
   struct Counts {
     int32_t cell, tested, timeouts, above, below;

@@ -5,6 +5,7 @@
 
 #include <GL/gl.h>
 
+#include <filesystem>
 #include <string>
 
 #include "frame/globals.h"
@@ -125,6 +126,7 @@ TEST(TestScreenPanelsTest, ReadBack) {
 TEST(TestScreenPanelsTest, EachPictureSetIsReadOnce) {
   if (!openTestWindow()) GTEST_SKIP() << "no display";
   PictureDataFolder = std::string(ZELVARO_BUILD_DIR) + "/media/data/";
+  if (!std::filesystem::exists(PictureDataFolder + "images.prod/Images44")) GTEST_SKIP() << "no generated pictures";
   ASSERT_FALSE(Images44Loaded);
   loadImages44();
   loadImages53();
