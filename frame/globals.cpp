@@ -12,6 +12,7 @@ int32_t CurrentScreen = ScreenStartup;
 int32_t WindowWidth = 1124;
 int32_t WindowHeight = 765;
 int32_t SelectedLesson = 0;
+int32_t CurrentTessitura = 0;
 double ExerciseTimeFactor = 1.0;
 std::string ProgressName;
 

@@ -47,6 +47,10 @@ extern int32_t WindowHeight;
 // 3 Veskon Test, 4 dummy.
 extern int32_t SelectedLesson;
 
+// Tessitura of the current user (0 none, 1 low, 2 medium, 3 high), set by the user selection
+// screen when a user is started; the lesson files are read for it.
+extern int32_t CurrentTessitura;
+
 // Time factor of the current lesson's exercise (1.0 until a lesson file sets it).
 extern double ExerciseTimeFactor;
 

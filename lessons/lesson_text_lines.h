@@ -1,0 +1,67 @@
+#pragma once
+// Reading the hand-written lesson text files. A LessonTextSource delivers the characters of a
+// file or of a text in memory (so tests and fuzz targets feed texts directly), and
+// readJoinedLine assembles the lines that the ABC and parts-file parsers work on.
+//
+// Joined lines: a line holds at most 1000 characters (indices 0..999 of a 1001-character buffer
+// filled with blanks), and the buffer slot after its last character holds a carriage return as
+// the line-end mark (also at the end of the file). A line whose last character is a backslash is
+// joined with the next: the next character read overwrites the backslash. Of a CR LF line end the
+// line feed stays behind and is read as the first character of the next line, where the parsers
+// take it for a blank. A lone CR or LF ends a line without leaving anything behind, unless the
+// reader asks for every line end to behave as CR LF.
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct LessonTextSource {
+  std::FILE* file = nullptr;  // read when set, else `text`
+  std::string_view text;
+  size_t position = 0;
+  int peeked = -2;  // a character read ahead, -2 none
+  bool failed = false;
+};
+
+inline constexpr int EndOfText = -1;
+
+// The next character (0..255), or EndOfText at the end or after a read error (which sets failed).
+int readSourceChar(LessonTextSource& source);
+int peekSourceChar(LessonTextSource& source);
+
+inline constexpr int32_t LessonLineCapacity = 1000;
+
+struct LessonLine {
+  std::array<char, LessonLineCapacity + 1> chars {};
+  int32_t count = 0;  // characters of the line; chars[count] holds the line-end mark
+
+  // The character at a position; positions behind the buffer read as blanks.
+  char at(int64_t position) const {
+    return position >= 0 && position <= LessonLineCapacity ? chars[static_cast<size_t>(position)] : ' ';
+  }
+};
+
+enum class JoinedLine { Read, EndOfFile, TooLong, ReadError };
+
+struct JoinedLineReader {
+  LessonTextSource source;
+  bool everyLineEndLikeCrLf = false;
+  bool pendingLineFeed = false;  // the line feed left behind by the last line end
+};
+
+JoinedLine readJoinedLine(JoinedLineReader& reader, LessonLine& line);
+
+// Reads one whole line and its line end (CR LF, LF or CR) and keeps its first `keep` characters.
+// Returns false after a read error.
+bool readWholeLine(LessonTextSource& source, std::string& line, size_t keep);
+
+// An open lesson file, closed when it goes out of scope.
+void closeLessonFile(std::FILE* file);
+struct LessonFileCloser {
+  void operator()(std::FILE* file) const { closeLessonFile(file); }
+};
+using LessonFile = std::unique_ptr<std::FILE, LessonFileCloser>;
+LessonFile openLessonFile(const std::string& path);

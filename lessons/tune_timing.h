@@ -1,0 +1,28 @@
+#pragma once
+// Tune timing: the final pass of the ABC reader over a table of notes. It adds the end record (a
+// quarter-note rest after the last note), derives tie marks, refines the beam roles of short
+// notes, marks the notes of each tuplet, computes every note's start time and the pickup of an
+// incomplete first bar, and for the tune builds the counting grid of beat events: one event at
+// every quarter-beat step of the meter plus the inner notes of tuplets, labelled the way a
+// musician counts sixteenths ('1', 'e', '+', 'a'; 't' and 'l' in triplets).
+//
+// Times count 64th notes (a quarter note is 16). A tuplet of p notes takes the time of two of its
+// notes: "(3" gives triplets, "(2" leaves the lengths as written.
+
+#include <cstdint>
+#include <string>
+
+#include "lessons/abc_records.h"
+
+// The tuplet size being timed; the note conversion and the tune engine use it the same way.
+extern int32_t CurrentTupletSize;
+
+// Completes notes 0..count - 1 and the end record at count; sets pickup. With beats, also builds
+// the beat events and sets *beatCount and the notes' FirstBeatEvent and CountLabel. Fatal stops
+// (named for fileName): 3508 more beat events than the table holds, 3510 a tuplet mark with fewer
+// notes after it than its size, 3511 a meter that cannot be counted.
+void completeAbcTune(AbcNoteTable& notes, int32_t count, int32_t meterNumerator, int32_t meterDenominator,
+                     int32_t& pickup, BeatEventTable* beats, int32_t* beatCount, const std::string& fileName);
+
+// The divisor of a tuplet of size p: p itself, or 2 (lengths as written) for a size below 1.
+int32_t tupletDivisor(int32_t p);
