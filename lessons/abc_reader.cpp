@@ -84,6 +84,7 @@ struct AbcReading {
   int32_t brokenRhythm = 0;  // 0 none, 1 the next note is lengthened, 2 shortened
   int32_t countBeforeLine = 0;
   int32_t countBeforePreviousLine = 0;
+  int32_t slurClosedAt = -1;  // the note a ')' last closed an arc at
   LessonLine line {};
   int64_t pos = 0;
 
@@ -141,7 +142,7 @@ void skipAbcBlanks(AbcReading& r) {
   if (!isBlank(r.here())) return;
   r.filling().BeamRole = 0;
   if (r.count >= 1) closePreviousBeam(r);
-  while (r.pos < LessonLineCapacity && isBlank(r.here())) ++r.pos;
+  while (r.pos < LessonLineBufferSize && isBlank(r.here())) ++r.pos;
 }
 
 // Closes the arc that ends at note e, walking back from `start` for its opening note.
@@ -544,7 +545,7 @@ void parseAbcBodyItem(AbcReading& r) {
       record.TupletSize = next - '0';
       r.pos += 2;
     } else {
-      ++record.ArcBalance;
+      record.ArcBalance = std::min(record.ArcBalance + 1, AbcNoteTableSize);
       record.ArcRole = 1;
       ++r.pos;
     }
@@ -552,8 +553,11 @@ void parseAbcBodyItem(AbcReading& r) {
     if (r.count == 0) r.stop(3509);
     AbcNote& previous = r.note(r.count - 1);
     previous.ArcRole = 3;
-    closeArc(r, r.count - 2, r.count - 1);
-    --previous.ArcBalance;
+    // Closing the same note again finds the same arc: the walk reads only the notes before it,
+    // which nothing has changed since. Skipping it keeps a file of many ')' from taking minutes.
+    if (r.slurClosedAt != r.count - 1) closeArc(r, r.count - 2, r.count - 1);
+    r.slurClosedAt = r.count - 1;
+    previous.ArcBalance = std::max(previous.ArcBalance - 1, -AbcNoteTableSize);
     ++r.pos;
   } else if (c == '|' || c == ':' || c == '[' || c == ']') {
     parseBarLine(r);

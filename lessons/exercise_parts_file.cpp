@@ -64,9 +64,9 @@ struct PartLineReading {
   [[noreturn]] void stop(int32_t stopNumber) const { stopProgramForFile(0, stopNumber, *fileName); }
 };
 
-// Moves over spaces, tabs and line feeds, never beyond index 999 of the line.
+// Moves over spaces, tabs and line feeds, never beyond the last character a line can hold.
 void skipPartBlanks(PartLineReading& r) {
-  while (r.pos < LessonLineCapacity - 1 && (r.here() == ' ' || r.here() == '\t' || r.here() == '\n')) ++r.pos;
+  while (r.pos < LessonLineCapacity && (r.here() == ' ' || r.here() == '\t' || r.here() == '\n')) ++r.pos;
 }
 
 // The decimal number at the position (0 when there is no digit); moves behind its last digit.
@@ -102,9 +102,11 @@ int32_t readLetter(PartLineReading& r, std::string_view letters) {
   return static_cast<int32_t>(index);
 }
 
+// A pitch in Low..High, for kind "c" a natural one, held within the note indices. A range of
+// kind "c" with no natural note (an empty one included) cannot be drawn from.
 int32_t drawRandomPitch(const PartLineReading& r, const ExercisePart& part) {
   const bool naturalOnly = part.Kind == PartNaturalPitches;
-  if (naturalOnly && part.Low <= part.High) {
+  if (naturalOnly) {
     bool naturalInRange = false;
     for (int32_t note = part.Low; note <= part.High && !naturalInRange; ++note) naturalInRange = !isBlackKey(note);
     if (!naturalInRange) r.stop(7276);
@@ -175,7 +177,8 @@ void readPartLine(PartLineReading& r, ExercisePart& part, int32_t partsRead, int
   if (value > 50) r.stop(7264);
   part.Value = value;
   expect(r, ';');
-  part.RandomPitch = drawRandomPitch(r, part);
+  // A line already found wrong is refused at its end; its fields are not drawn from.
+  if (!r.syntaxError) part.RandomPitch = drawRandomPitch(r, part);
   part.Move = readMove(r);
   expect(r, '.');
   part.EndMark = 5;

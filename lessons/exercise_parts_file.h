@@ -22,7 +22,7 @@
 //         end + 1                                  than 1000 characters
 //   7259  start above ExerciseNoteCount      7275  no part line at all
 //   7260  more than 1024 part lines          7276  a kind "c" part whose low..high range holds
-//                                                  no natural note
+//                                                  no natural note (or is empty)
 
 #include <cstdint>
 #include <string>

@@ -29,6 +29,8 @@ JoinedLine readJoinedLine(JoinedLineReader& reader, LessonLine& line) {
   if (!reader.pendingLineFeed && peekSourceChar(reader.source) == EndOfText) {
     return reader.source.failed ? JoinedLine::ReadError : JoinedLine::EndOfFile;
   }
+  // The line feed left behind by the line end before takes a slot of its own.
+  const int32_t limit = reader.pendingLineFeed ? LessonLineCapacity + 1 : LessonLineCapacity;
   for (;;) {
     int c;
     bool lineEnds = false;
@@ -57,7 +59,7 @@ JoinedLine readJoinedLine(JoinedLineReader& reader, LessonLine& line) {
       }
     }
     if (!lineEnds) {
-      if (line.count >= LessonLineCapacity) return JoinedLine::TooLong;
+      if (line.count >= limit) return JoinedLine::TooLong;
       line.chars[static_cast<size_t>(line.count++)] = static_cast<char>(c);
       continue;
     }

@@ -3,13 +3,14 @@
 // file or of a text in memory (so tests and fuzz targets feed texts directly), and
 // readJoinedLine assembles the lines that the ABC and parts-file parsers work on.
 //
-// Joined lines: a line holds at most 1000 characters (indices 0..999 of a 1001-character buffer
-// filled with blanks), and the buffer slot after its last character holds a carriage return as
-// the line-end mark (also at the end of the file). A line whose last character is a backslash is
-// joined with the next: the next character read overwrites the backslash. Of a CR LF line end the
-// line feed stays behind and is read as the first character of the next line, where the parsers
-// take it for a blank. A lone CR or LF ends a line without leaving anything behind, unless the
-// reader asks for every line end to behave as CR LF.
+// Joined lines: a line holds at most 1000 characters of its own. Of a CR LF line end the line feed
+// stays behind and is read as the first character of the next line, where the parsers take it
+// for a blank; it does not count against the 1000. A lone CR or LF ends a line without leaving
+// anything behind, unless the reader asks for every line end to behave as CR LF. A line whose
+// last character is a backslash is joined with the next: the next character read (that line
+// feed, or the next line's first character) overwrites the backslash. The line is held in a
+// buffer filled with blanks, and the slot after its last character holds a carriage return as
+// the line-end mark (also at the end of the file).
 
 #include <array>
 #include <cstdint>
@@ -33,14 +34,16 @@ int readSourceChar(LessonTextSource& source);
 int peekSourceChar(LessonTextSource& source);
 
 inline constexpr int32_t LessonLineCapacity = 1000;
+// The leftover line feed, 1000 characters and the line-end mark.
+inline constexpr int32_t LessonLineBufferSize = LessonLineCapacity + 2;
 
 struct LessonLine {
-  std::array<char, LessonLineCapacity + 1> chars {};
-  int32_t count = 0;  // characters of the line; chars[count] holds the line-end mark
+  std::array<char, LessonLineBufferSize> chars {};
+  int32_t count = 0;  // characters in the buffer; chars[count] holds the line-end mark
 
   // The character at a position; positions behind the buffer read as blanks.
   char at(int64_t position) const {
-    return position >= 0 && position <= LessonLineCapacity ? chars[static_cast<size_t>(position)] : ' ';
+    return position >= 0 && position < LessonLineBufferSize ? chars[static_cast<size_t>(position)] : ' ';
   }
 };
 

@@ -235,7 +235,7 @@ void completeAbcTune(AbcNoteTable& notes, int32_t count, int32_t meterNumerator,
     const int32_t p = noteAt(notes, i).TupletSize;
     if (p != 0) {
       const int32_t last = i + p - 1;
-      if (last > count) stopProgramForFile(0, 3510, fileName);
+      if (last >= count) stopProgramForFile(0, 3510, fileName);  // the end record is no note
       for (int32_t m = i; m <= last; ++m) noteAt(notes, m).TupletRole = m == i ? 1 : (m == last ? 3 : 2);
     }
     setStartTime(notes, i, timing);

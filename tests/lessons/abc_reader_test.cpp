@@ -185,6 +185,8 @@ TEST(AbcReader, TiesAndSlursGetArcRolesSpansAndTieMarks) {
       {"((ab)c)", "1 3 3", "0 0 0", "0-1 0-1 0-0", "0-2 0-2 0-2", "2 -1 -1"},  // the outer arc on level 1
       {"c (d e) f", "0 1 3 0", "0 0 0 0", "0-0 1-2 1-2 0-0", "0-0 0-0 0-0 0-0", "0 1 -1 0"},
       {"a-\nb", "1 3", "0 0", "0-1 0-1", "0-0 0-0", "1 -1"},  // a tie pending over a line end
+      {"(ab))) c", "1 3 0", "0 0 0", "0-1 0-1 0-0", "0-0 0-0 0-0", "1 -3 0"},  // ends again: the same arc
+      {"a b) c", "0 3 0", "0 0 0", "0-1 0-1 0-0", "0-0 0-0 0-0", "0 -1 0"},  // no opening: note 0 serves
   };
   for (const ArcCase& c : cases) {
     SCOPED_TRACE(c.text);
