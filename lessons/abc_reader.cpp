@@ -72,7 +72,6 @@ int32_t saturatingAdd(int32_t a, int32_t b) {
 struct AbcReading {
   const std::string* fileName;
   AbcTuneOutputs out;
-  bool chords;
   AbcNoteTable& notes;
   int32_t count = 0;  // notes completed; the record being filled is notes[count]
   int32_t unitNumerator = 1;
@@ -585,7 +584,7 @@ void parseAbcLine(AbcReading& r) {
 }
 
 bool readAbc(LessonTextSource source, const std::string& fileName, const AbcTuneOutputs& outputs, bool chords) {
-  AbcReading r {&fileName, outputs, chords, *outputs.notes};
+  AbcReading r {&fileName, outputs, *outputs.notes};
   AbcBarSpaceTotal = 0;
   for (AbcNote& note : r.notes) resetAbcNote(note);
   *outputs.meterDenominator = 4;
@@ -609,12 +608,8 @@ bool readAbc(LessonTextSource source, const std::string& fileName, const AbcTune
 }
 
 bool readAbcFile(const std::string& fileName, const AbcTuneOutputs& outputs, bool chords) {
-  if (fileName.empty()) stopProgramForFile(0, 3502, fileName);
-  const LessonFile file = openLessonFile(fileName);
-  if (!file) stopProgramForFile(0, 3503, fileName);
-  LessonTextSource source;
-  source.file = file.get();
-  return readAbc(source, fileName, outputs, chords);
+  const LessonFile file = openLessonFile(fileName, 3502, 3503);
+  return readAbc(lessonFileSource(file.get()), fileName, outputs, chords);
 }
 
 // The outputs of a chord reading: the table and count, and private places for everything else.
@@ -663,9 +658,7 @@ bool readAbcTune(const std::string& fileName, const AbcTuneOutputs& outputs) {
 }
 
 bool readAbcTuneText(std::string_view text, const std::string& fileName, const AbcTuneOutputs& outputs) {
-  LessonTextSource source;
-  source.text = text;
-  return readAbc(source, fileName, outputs, false);
+  return readAbc(lessonTextSource(text), fileName, outputs, false);
 }
 
 bool readAbcChords(const std::string& fileName, AbcNoteTable& chords, int32_t& count) {
@@ -677,7 +670,5 @@ bool readAbcChords(const std::string& fileName, AbcNoteTable& chords, int32_t& c
 bool readAbcChordsText(std::string_view text, const std::string& fileName, AbcNoteTable& chords, int32_t& count) {
   const ChordReadingFlag flag;
   ChordReadingPlaces places;
-  LessonTextSource source;
-  source.text = text;
-  return readAbc(source, fileName, places.outputs(chords, count), true);
+  return readAbc(lessonTextSource(text), fileName, places.outputs(chords, count), true);
 }

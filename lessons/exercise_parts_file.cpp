@@ -239,17 +239,11 @@ bool readParts(LessonTextSource source, const std::string& fileName, int32_t& pa
 }  // namespace
 
 bool readExerciseParts(const std::string& fileName, int32_t& partCount, double& timeFactor) {
-  if (fileName.empty()) stopProgramForFile(0, 7251, fileName);
-  const LessonFile file = openLessonFile(fileName);
-  if (!file) stopProgramForFile(0, 7252, fileName);
-  LessonTextSource source;
-  source.file = file.get();
-  return readParts(source, fileName, partCount, timeFactor);
+  const LessonFile file = openLessonFile(fileName, 7251, 7252);
+  return readParts(lessonFileSource(file.get()), fileName, partCount, timeFactor);
 }
 
 bool readExercisePartsText(std::string_view text, const std::string& fileName, int32_t& partCount,
                            double& timeFactor) {
-  LessonTextSource source;
-  source.text = text;
-  return readParts(source, fileName, partCount, timeFactor);
+  return readParts(lessonTextSource(text), fileName, partCount, timeFactor);
 }

@@ -27,7 +27,13 @@ struct ExercisePart {
 };
 
 // Kinds of ExercisePart.
-enum PartKind : int32_t { PartFixed = 0, PartShuffled = 1, PartNaturalPitches = 2, PartRandomPitches = 3, PartShuffledH = 4 };
+enum PartKind : int32_t {
+  PartFixed = 0,
+  PartShuffled = 1,
+  PartNaturalPitches = 2,
+  PartRandomPitches = 3,
+  PartShuffledH = 4,
+};
 
 // One prepared tune note or chord.
 struct ExerciseNote {

@@ -17,7 +17,10 @@ const std::array<LessonSettings, 4> LessonSettingsTable {{
     {0, 2, 1, 0, 0, 1, 60, 50, 12, 1, 0, 1, 1, 1, 1, 1, 0, 0, 0},
 }};
 
-const LessonSettings& lessonSettingsOf(int32_t lesson) { return LessonSettingsTable[lesson - 1]; }
+const LessonSettings& lessonSettingsOf(int32_t lesson) {
+  if (lesson < 1 || lesson > 4) stopProgram(0, 7751);
+  return LessonSettingsTable[static_cast<size_t>(lesson - 1)];
+}
 
 int32_t ReferenceNoteOption = 0;
 int32_t AssistanceVoice = 1;
@@ -52,7 +55,6 @@ const std::array<std::string_view, 6> NoteTextNames {"Lyrics",  "PitchNotation",
                                                      "Degrees", "(rel. Solfege)", "HalfStepChanges"};
 
 void copyLessonSettings(int32_t lesson) {
-  if (lesson < 1 || lesson > 4) stopProgram(0, 7751);
   const LessonSettings& settings = lessonSettingsOf(lesson);
   AssistanceVoice = settings.AssistanceVoice;
   CountOffType = settings.CountOffType;

@@ -38,7 +38,7 @@ struct LessonSettings {
 // The defaults of lessons 1..4 at indices 0..3 (lesson 0 has none); see lessonSettingsOf.
 extern const std::array<LessonSettings, 4> LessonSettingsTable;
 
-// The record of lesson 1..4.
+// The record of lesson 1..4; any other lesson has none (fatal stop 7751).
 const LessonSettings& lessonSettingsOf(int32_t lesson);
 
 // The exercise option globals, valid from program start until a set-up copies a lesson's values.

@@ -1,5 +1,7 @@
 #include "lessons/lesson_text_lines.h"
 
+#include "frame/fatal_stop.h"
+
 int readSourceChar(LessonTextSource& source) {
   if (source.peeked != -2) {
     const int c = source.peeked;
@@ -87,6 +89,9 @@ bool readWholeLine(LessonTextSource& source, std::string& line, size_t keep) {
 
 void closeLessonFile(std::FILE* file) { std::fclose(file); }
 
-LessonFile openLessonFile(const std::string& path) {
-  return LessonFile(path.empty() ? nullptr : std::fopen(path.c_str(), "rb"));
+LessonFile openLessonFile(const std::string& path, int32_t noNameStop, int32_t cannotOpenStop) {
+  if (path.empty()) stopProgramForFile(0, noNameStop, path);
+  LessonFile file(std::fopen(path.c_str(), "rb"));
+  if (!file) stopProgramForFile(0, cannotOpenStop, path);
+  return file;
 }

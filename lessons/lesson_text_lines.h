@@ -27,6 +27,18 @@ struct LessonTextSource {
   bool failed = false;
 };
 
+inline LessonTextSource lessonFileSource(std::FILE* file) {
+  LessonTextSource source;
+  source.file = file;
+  return source;
+}
+
+inline LessonTextSource lessonTextSource(std::string_view text) {
+  LessonTextSource source;
+  source.text = text;
+  return source;
+}
+
 inline constexpr int EndOfText = -1;
 
 // The next character (0..255), or EndOfText at the end or after a read error (which sets failed).
@@ -67,4 +79,6 @@ struct LessonFileCloser {
   void operator()(std::FILE* file) const { closeLessonFile(file); }
 };
 using LessonFile = std::unique_ptr<std::FILE, LessonFileCloser>;
-LessonFile openLessonFile(const std::string& path);
+// Opens a lesson file for reading. No name is the fatal stop noNameStop, a file that cannot be
+// opened (a missing one) cannotOpenStop, both with hint 0 and naming the file.
+LessonFile openLessonFile(const std::string& path, int32_t noNameStop, int32_t cannotOpenStop);

@@ -116,7 +116,8 @@ TEST(AbcReader, KeysSetTheLetterAccidentalsAndModes) {
 
 TEST(AbcReader, LettersAndOctaveMarksGiveStaffPositionsAndPitches) {
   readTune("C D E F G A B c d e f g a b c' C, A, a' ^C _D C,,,, c'''' b''''");
-  const char* positions = "180 190 200 210 220 230 240 250 260 270 280 290 300 310 320 110 160 370 180 190 -100 530 590";
+  const char* positions =
+      "180 190 200 210 220 230 240 250 260 270 280 290 300 310 320 110 160 370 180 190 -100 530 590";
   const char* pitches = "27 29 31 32 34 36 38 39 41 43 44 46 48 50 51 15 24 60 28 28 0 74 74";
   EXPECT_EQ(noteFields(AbcNoteCount, [](const AbcNote& n) { return n.StaffPosition; }), positions);
   // Notes beyond A1..B7 sound at the nearest end of the range.

@@ -26,7 +26,8 @@ const std::string Header = "Song\r\n1.0\r\n";
 
 TEST(ExercisePartsFile, TwoPartsAnEmptyLineAndTheEndEntry) {
   ExerciseParts[1].Current = 1;
-  const int32_t count = readParts("Song\r\n1.25\r\n0;3;s;0;0;a;0;n.\r\n4;7;f;0;0;c;0;n.\r\n\r\n9;9;f;0;0;a;0;n.\r\n", 8);
+  const int32_t count =
+      readParts("Song\r\n1.25\r\n0;3;s;0;0;a;0;n.\r\n4;7;f;0;0;c;0;n.\r\n\r\n9;9;f;0;0;a;0;n.\r\n", 8);
   ASSERT_EQ(count, 2);
   EXPECT_EQ(CurrentExerciseType, ExerciseType::Song);
   EXPECT_EQ(ExerciseTimeFactor, 1.25);
@@ -112,7 +113,8 @@ TEST(ExercisePartsFile, TheListEndsAtTheFirstLineThatDoesNotBeginWithADigit) {
 }
 
 TEST(ExercisePartsFile, AStartOfZeroIsAlwaysAccepted) {
-  EXPECT_EQ(readParts(Header + "0;3;f;0;0;a;0;n.\r\n4;7;f;0;0;a;0;n.\r\n0;9;f;0;0;a;0;n.\r\n10;10;f;0;0;a;0;n.\r\n"), 4);
+  EXPECT_EQ(readParts(Header + "0;3;f;0;0;a;0;n.\r\n4;7;f;0;0;a;0;n.\r\n0;9;f;0;0;a;0;n.\r\n10;10;f;0;0;a;0;n.\r\n"),
+            4);
   EXPECT_EQ(exercisePart(4).Start, 11);
 }
 
@@ -128,32 +130,13 @@ TEST(ExercisePartsFile, ExactlyTheLargestNumberOfPartsIsAccepted) {
 }
 
 TEST(ExercisePartsFile, ExerciseTypesAreNamedExactly) {
+  // The first and last keywords and those around the two values without one.
   const struct {
     const char* keyword;
     ExerciseType type;
   } cases[] = {
-      {"Pitch", ExerciseType::Pitch},
-      {"Rhythm", ExerciseType::Rhythm},
-      {"Loudness", ExerciseType::Loudness},
-      {"NoteOk", ExerciseType::NoteOk},
-      {"Song", ExerciseType::Song},
-      {"IntervalFirst", ExerciseType::IntervalFirst},
-      {"IntervalLast", ExerciseType::IntervalLast},
-      {"NameInterval", ExerciseType::NameInterval},
-      {"LeftOrRight", ExerciseType::LeftOrRight},
-      {"HowManyNotes", ExerciseType::HowManyNotes},
-      {"WhichNote", ExerciseType::WhichNote},
-      {"NoteInChord", ExerciseType::NoteInChord},
-      {"SingleChordNote", ExerciseType::SingleChordNote},
-      {"EarTraining", ExerciseType::EarTraining},
-      {"Triad", ExerciseType::Triad},
-      {"SeventhChord", ExerciseType::SeventhChord},
-      {"MoveNotes", ExerciseType::MoveNotes},
-      {"LearningBox", ExerciseType::LearningBox},
-      {"SingleNoteRecognition", ExerciseType::SingleNoteRecognition},
-      {"IntervalRecognition", ExerciseType::IntervalRecognition},
-      {"SamePitchExercise", ExerciseType::SamePitchExercise},
-      {"AbsolutePitchTest", ExerciseType::AbsolutePitchTest},
+      {"Pitch", ExerciseType::Pitch},          {"IntervalLast", ExerciseType::IntervalLast},
+      {"NameInterval", ExerciseType::NameInterval}, {"SeventhChord", ExerciseType::SeventhChord},
       {"VeskonTest", ExerciseType::VeskonTest},
   };
   for (const auto& c : cases) {

@@ -22,6 +22,19 @@ struct FileFault {
   int32_t stopNumber;
 };
 
+// Each fixture file stops the reader with its number, hint 0 and the file's path.
+template <size_t Count, typename Reader>
+void expectStops(const FileFault (&faults)[Count], Reader read) {
+  for (const FileFault& fault : faults) {
+    SCOPED_TRACE(fault.file);
+    const std::string path = lessonFixture(fault.file);
+    const FatalStop stop = read(path);
+    EXPECT_EQ(stop.stopNumber, fault.stopNumber);
+    EXPECT_EQ(stop.errorHint, 0);
+    EXPECT_EQ(stop.text, path);
+  }
+}
+
 // Reads a tune file as the first lesson of a run: no tempo and no meter before it.
 FatalStop tuneStop(const std::string& path) {
   resetTuneInputs();
@@ -51,14 +64,7 @@ TEST(LessonFileFaults, DamagedTuneFilesStopWithTheirNumberAndTheFileName) {
       {"no-such-file.txt", 3503},
       {"sample-lesson", 3503},  // a folder: it opens but cannot be read
   };
-  for (const FileFault& fault : faults) {
-    SCOPED_TRACE(fault.file);
-    const std::string path = lessonFixture(fault.file);
-    const FatalStop stop = tuneStop(path);
-    EXPECT_EQ(stop.stopNumber, fault.stopNumber);
-    EXPECT_EQ(stop.errorHint, 0);
-    EXPECT_EQ(stop.text, path);
-  }
+  expectStops(faults, tuneStop);
   EXPECT_EQ(tuneStop("").stopNumber, 3502);
   // A chord file's meter only has to give a bar length.
   const std::string chords = lessonFixture("abc-chords-meter-zero.txt");
@@ -76,14 +82,16 @@ TEST(LessonFileFaults, TheLimitsThemselvesAreAccepted) {
     readTune(tune);
     EXPECT_EQ(AbcNoteCount, 1000);
     EXPECT_EQ(catchFatalStop([&] { readTune(tune + std::string(1001, 'D') + end); }).stopNumber, 3505);
-    const std::string partLine = "0;3;f;0;0;a;0;n." + std::string(984, ' ');
-    const std::string parts = "Song" + end + "1" + end + partLine + end + "4;5;f;0;0;a;0;n." + std::string(984, ' ') + end;
+    const std::string blanks(984, ' ');
+    const std::string parts = "Song" + end + "1" + end + "0;3;f;0;0;a;0;n." + blanks + end + "4;5;f;0;0;a;0;n." +
+                              blanks + end;
     ExerciseNoteCount = 10;
     int32_t partCount = 0;
     readExercisePartsText(parts, "ExerciseParts.txt", partCount, ExerciseTimeFactor);
     EXPECT_EQ(partCount, 2);
-    const FatalStop stop =
-        catchFatalStop([&] { readExercisePartsText(parts + "6;7;f;0;0;a;0;n." + std::string(985, ' '), "ExerciseParts.txt", partCount, ExerciseTimeFactor); });
+    const std::string tooLong = parts + "6;7;f;0;0;a;0;n. " + blanks;
+    const FatalStop stop = catchFatalStop(
+        [&] { readExercisePartsText(tooLong, "ExerciseParts.txt", partCount, ExerciseTimeFactor); });
     EXPECT_EQ(stop.stopNumber, 7274);
   }
   // 5010 notes.
@@ -120,14 +128,7 @@ TEST(LessonFileFaults, DamagedPartsFilesStopWithTheirNumberAndTheFileName) {
       {"no-such-file.txt", 7252},
       {"sample-lesson", 7253},  // a folder: it opens but cannot be read
   };
-  for (const FileFault& fault : faults) {
-    SCOPED_TRACE(fault.file);
-    const std::string path = lessonFixture(fault.file);
-    const FatalStop stop = partsStop(path);
-    EXPECT_EQ(stop.stopNumber, fault.stopNumber);
-    EXPECT_EQ(stop.errorHint, 0);
-    EXPECT_EQ(stop.text, path);
-  }
+  expectStops(faults, [](const std::string& path) { return partsStop(path); });
   EXPECT_EQ(partsStop("").stopNumber, 7251);
 }
 

@@ -41,7 +41,9 @@ inline void readTune(std::string_view text) {
   readAbcTuneText(text, "ABC-Notes.txt", lessonTuneOutputs());
 }
 
-inline void readChords(std::string_view text) { readAbcChordsText(text, "ABC-Chords.txt", AbcChords, ExerciseChordCount); }
+inline void readChords(std::string_view text) {
+  readAbcChordsText(text, "ABC-Chords.txt", AbcChords, ExerciseChordCount);
+}
 
 inline const AbcNote& abcNote(int32_t i) { return AbcNotes[static_cast<size_t>(i)]; }
 inline const BeatEvent& beatEvent(int32_t i) { return BeatEvents[static_cast<size_t>(i)]; }
