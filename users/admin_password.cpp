@@ -1,0 +1,57 @@
+#include "users/admin_password.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <array>
+#include <cstdint>
+
+#include "frame/fatal_stop.h"
+#include "users/user_records.h"
+
+#ifndef ZELVARO_DEFAULT_ADMIN_PASSWORD
+#error "ZELVARO_DEFAULT_ADMIN_PASSWORD must be defined by the build"
+#endif
+
+const std::string_view DefaultAdminPassword = ZELVARO_DEFAULT_ADMIN_PASSWORD;
+
+namespace {
+
+constexpr std::size_t SaltBytes = 16;
+constexpr std::size_t KeyBytes = 24;
+constexpr int Iterations = 600000;
+static_assert(SaltBytes + KeyBytes == MaximumNameLength, "salt and key fill the name field of slot 10");
+
+// Stop raised when no salt or hash can be made while a new installation is created.
+constexpr int32_t CreateWriteStop = 3253;
+
+bool deriveKey(std::string_view password, const uint8_t* salt, std::array<uint8_t, KeyBytes>& key) {
+  return PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt, SaltBytes, Iterations,
+                           EVP_sha256(), KeyBytes, key.data()) == 1;
+}
+
+}  // namespace
+
+void setAdminPassword(std::string_view password) {
+  std::array<uint8_t, SaltBytes + KeyBytes> field {};
+  std::array<uint8_t, KeyBytes> key {};
+  if (RAND_bytes(field.data(), SaltBytes) != 1 || !deriveKey(password, field.data(), key)) {
+    stopProgram(3, CreateWriteStop);
+  }
+  std::copy(key.begin(), key.end(), field.begin() + SaltBytes);
+  setText(UsersTable[AdminPasswordSlot].UserName,
+          std::string_view(reinterpret_cast<const char*>(field.data()), field.size()));
+  OPENSSL_cleanse(key.data(), key.size());
+}
+
+bool isAdminPassword(std::string_view entry) {
+  const ShortText<MaximumNameLength>& stored = UsersTable[AdminPasswordSlot].UserName;
+  if (stored.Length != SaltBytes + KeyBytes) return false;
+  const auto* salt = reinterpret_cast<const uint8_t*>(stored.Chars.data());
+  std::array<uint8_t, KeyBytes> key {};
+  if (!deriveKey(entry, salt, key)) return false;
+  const bool equal = CRYPTO_memcmp(key.data(), salt + SaltBytes, KeyBytes) == 0;
+  OPENSSL_cleanse(key.data(), key.size());
+  return equal;
+}

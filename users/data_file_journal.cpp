@@ -1,0 +1,639 @@
+#include "users/data_file_journal.h"
+
+#include <fcntl.h>
+#include <openssl/evp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <bitset>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include "frame/fatal_stop.h"
+#include "frame/globals.h"
+#include "platform/paths.h"
+#include "users/user_records.h"
+
+namespace {
+
+constexpr int32_t DataFileCount = 3;
+constexpr std::array<const char*, DataFileCount> FileNames {"UsersFile", "TimeLine", "ScoreFile"};
+constexpr std::array<int64_t, DataFileCount> FileSizes {UsersFileSize, TimeLineFileSize, ScoreFileSize};
+constexpr const char* JournalName = "SaveJournal";
+constexpr const char* NewFileSuffix = ".new";
+constexpr std::size_t MaximumPathLength = 4000;
+
+constexpr int32_t DayCount = UserSlotCount * TimeLineDayCount;
+constexpr int64_t DayBytes = sizeof(TimeLineDay);
+constexpr int64_t ComparePiece = 4096;  // users-table changes are found and written in such pieces
+
+// Journal layout (little-endian):
+//   header  "ZVSAVE01", entry count (u32), 0 (u32), total journal bytes (u64)
+//   entry   file (u32: 0 users, 1 timeline, 2 scores), 0 (u32), offset (u64), length (u64), bytes
+//   trailer SHA-256 of everything before it, "ZVSAVEOK"
+constexpr std::array<char, 8> HeaderMagic {'Z', 'V', 'S', 'A', 'V', 'E', '0', '1'};
+constexpr std::array<char, 8> TrailerMagic {'Z', 'V', 'S', 'A', 'V', 'E', 'O', 'K'};
+constexpr int64_t HeaderBytes = 24;
+constexpr int64_t EntryHeaderBytes = 24;
+constexpr int64_t DigestBytes = 32;
+constexpr int64_t TrailerBytes = DigestBytes + 8;
+
+struct JournalEntry {
+  DataFile file;
+  int64_t offset;
+  int64_t length;
+};
+
+// At most one run per two users pieces, one per two days, and the score file.
+constexpr int32_t MaximumEntries = 1536;
+static_assert(MaximumEntries >= (UsersFileSize / ComparePiece + 2) / 2 + DayCount / 2 + 2);
+
+// What the files hold, as far as commits need to know it.
+std::array<UserRecord, UserSlotCount> UsersOnDisk {};
+std::array<ScoreRecord, LessonCount> ScoresOnDisk {};
+std::array<uint64_t, DayCount> DayFingerprints {};
+std::bitset<DayCount> ChangedDays;
+// A save failed after its journal was complete: the journal must be replayed before the next one.
+bool JournalPending = false;
+
+// Working state of one commit.
+std::array<JournalEntry, MaximumEntries> Entries {};
+int32_t EntryCount = 0;
+std::array<uint64_t, DayCount> NewFingerprints {};
+std::bitset<DayCount> WrittenDays;
+std::array<uint8_t, 1 << 20> CopyBuffer {};
+
+int realOpenFile(const char* path, int flags, unsigned mode) {
+  return ::open(path, flags, static_cast<mode_t>(mode));
+}
+long realWriteAt(int fd, const void* data, unsigned long size, int64_t offset) {
+  return ::pwrite(fd, data, size, offset);
+}
+int realSyncFile(int fd) { return ::fdatasync(fd); }
+int realSyncFolder(int fd) { return ::fsync(fd); }
+int realSetFileSize(int fd, int64_t size) { return ::ftruncate(fd, size); }
+int realReserveSpace(int fd, int64_t size) { return ::posix_fallocate(fd, 0, size); }
+int realRemoveFile(const char* path) { return ::unlink(path); }
+int realRenameFile(const char* from, const char* to) { return ::rename(from, to); }
+
+const DiskRoutines RealDisk {realOpenFile, realWriteAt, realSyncFile, realSyncFolder, realSetFileSize,
+                             realReserveSpace, realRemoveFile, realRenameFile};
+DiskRoutines Disk = RealDisk;
+
+uint8_t* tableBytes(DataFile file) {
+  switch (file) {
+    case DataFile::Users: return reinterpret_cast<uint8_t*>(UsersTable.data());
+    case DataFile::TimeLine: return reinterpret_cast<uint8_t*>(TimeLineTable.data());
+    case DataFile::Score: return reinterpret_cast<uint8_t*>(ScoreTable.data());
+  }
+  return nullptr;
+}
+
+int64_t fileSize(DataFile file) { return FileSizes[static_cast<std::size_t>(file)]; }
+
+const TimeLineDay& dayAt(int32_t index) {
+  return TimeLineTable[static_cast<std::size_t>(index / TimeLineDayCount)]
+                      [static_cast<std::size_t>(index % TimeLineDayCount)];
+}
+
+std::string resourcePath(const char* name) {
+  if (DataFolder.empty()) return {};
+  std::string path = platform::nativePath(DataFolder + "ResourceFiles/" + name);
+  return path.size() > MaximumPathLength ? std::string() : path;
+}
+
+std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+
+std::string describeError(const std::string& path, int error) {
+  return error ? path + " (" + std::strerror(error) + ")" : path;
+}
+
+[[noreturn]] void stopForFile(int32_t stopNumber, const std::string& path, int error) {
+  stopProgramForFile(0, stopNumber, describeError(path, error));
+}
+
+// Closes a descriptor when it goes out of scope (also when a stop unwinds in a test).
+class FileHandle {
+ public:
+  explicit FileHandle(int fd) : fd_(fd) {}
+  ~FileHandle() { close(); }
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  int fd() const { return fd_; }
+  bool isOpen() const { return fd_ >= 0; }
+  void reset(int fd) {
+    close();
+    fd_ = fd;
+  }
+  void close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_;
+};
+
+// Writes all bytes or returns false with errno set.
+bool writeAll(int fd, const uint8_t* data, int64_t size, int64_t offset) {
+  while (size > 0) {
+    const long written = Disk.writeAt(fd, data, static_cast<unsigned long>(size), offset);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      if (written == 0) errno = ENOSPC;
+      return false;
+    }
+    data += written;
+    offset += written;
+    size -= written;
+  }
+  return true;
+}
+
+bool readAll(int fd, uint8_t* data, int64_t size, int64_t offset) {
+  while (size > 0) {
+    const ssize_t got = ::pread(fd, data, static_cast<std::size_t>(size), offset);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      if (got == 0) errno = 0;
+      return false;
+    }
+    data += got;
+    offset += got;
+    size -= got;
+  }
+  return true;
+}
+
+bool syncFolderOf(const std::string& path) {
+  FileHandle folder(Disk.openFile(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+  return folder.isOpen() && Disk.syncFolder(folder.fd()) == 0;
+}
+
+void putU32(uint8_t* at, uint32_t value) { std::memcpy(at, &value, 4); }
+void putU64(uint8_t* at, uint64_t value) { std::memcpy(at, &value, 8); }
+uint32_t getU32(const uint8_t* at) {
+  uint32_t value;
+  std::memcpy(&value, at, 4);
+  return value;
+}
+uint64_t getU64(const uint8_t* at) {
+  uint64_t value;
+  std::memcpy(&value, at, 8);
+  return value;
+}
+
+struct DigestContextFree {
+  void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+};
+using DigestContext = std::unique_ptr<EVP_MD_CTX, DigestContextFree>;
+
+DigestContext newDigest() {
+  DigestContext context(EVP_MD_CTX_new());
+  if (context && EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) context.reset();
+  return context;
+}
+
+// Streams the journal to its file: small pieces are gathered, large ones written directly; every
+// byte also goes into the digest.
+class JournalWriter {
+ public:
+  JournalWriter(int fd, EVP_MD_CTX* digest) : fd_(fd), digest_(digest) {}
+
+  bool put(const void* data, int64_t size) {
+    if (EVP_DigestUpdate(digest_, data, static_cast<std::size_t>(size)) != 1) return fail(EIO);
+    return putUndigested(data, size);
+  }
+
+  bool finish() {
+    std::array<uint8_t, TrailerBytes> trailer {};
+    unsigned int digestLength = 0;
+    if (EVP_DigestFinal_ex(digest_, trailer.data(), &digestLength) != 1 || digestLength != DigestBytes) {
+      return fail(EIO);
+    }
+    std::memcpy(trailer.data() + DigestBytes, TrailerMagic.data(), TrailerMagic.size());
+    return putUndigested(trailer.data(), TrailerBytes) && flush();
+  }
+
+ private:
+  bool putUndigested(const void* data, int64_t size) {
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    if (size >= static_cast<int64_t>(stage_.size())) {
+      if (!flush() || !writeAll(fd_, bytes, size, offset_)) return false;
+      offset_ += size;
+      return true;
+    }
+    if (staged_ + size > static_cast<int64_t>(stage_.size()) && !flush()) return false;
+    std::memcpy(stage_.data() + staged_, bytes, static_cast<std::size_t>(size));
+    staged_ += size;
+    return true;
+  }
+
+  bool flush() {
+    if (staged_ == 0) return true;
+    if (!writeAll(fd_, stage_.data(), staged_, offset_)) return false;
+    offset_ += staged_;
+    staged_ = 0;
+    return true;
+  }
+
+  bool fail(int error) {
+    errno = error;
+    return false;
+  }
+
+  int fd_;
+  EVP_MD_CTX* digest_;
+  int64_t offset_ = 0;
+  int64_t staged_ = 0;
+  std::array<uint8_t, 65536> stage_ {};
+};
+
+void addEntry(DataFile file, int64_t offset, int64_t length) {
+  if (EntryCount > 0) {
+    JournalEntry& last = Entries[static_cast<std::size_t>(EntryCount - 1)];
+    if (last.file == file && last.offset + last.length == offset) {
+      last.length += length;
+      return;
+    }
+  }
+  Entries[static_cast<std::size_t>(EntryCount++)] = {file, offset, length};
+}
+
+void collectUsersChanges() {
+  const auto* now = reinterpret_cast<const uint8_t*>(UsersTable.data());
+  const auto* onDisk = reinterpret_cast<const uint8_t*>(UsersOnDisk.data());
+  for (int64_t offset = 0; offset < UsersFileSize; offset += ComparePiece) {
+    const int64_t length = std::min(ComparePiece, UsersFileSize - offset);
+    if (std::memcmp(now + offset, onDisk + offset, static_cast<std::size_t>(length)) != 0) {
+      addEntry(DataFile::Users, offset, length);
+    }
+  }
+}
+
+void collectTimeLineChanges(bool wholeTimeLine) {
+  WrittenDays.reset();
+  for (int32_t index = 0; index < DayCount; ++index) {
+    if (!wholeTimeLine && !ChangedDays.test(static_cast<std::size_t>(index))) continue;
+    const uint64_t fingerprint = fingerprintOf(&dayAt(index), DayBytes);
+    if (fingerprint == DayFingerprints[static_cast<std::size_t>(index)]) continue;
+    NewFingerprints[static_cast<std::size_t>(index)] = fingerprint;
+    WrittenDays.set(static_cast<std::size_t>(index));
+    addEntry(DataFile::TimeLine, index * DayBytes, DayBytes);
+  }
+}
+
+void collectScoreChanges() {
+  if (std::memcmp(ScoreTable.data(), ScoresOnDisk.data(), ScoreFileSize) != 0) {
+    addEntry(DataFile::Score, 0, ScoreFileSize);
+  }
+}
+
+// Step 1 of a save: the journal, complete and synced, with its folder entry synced.
+void writeJournal(const std::string& journal, const FileStops& stops) {
+  FileHandle file(Disk.openFile(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  if (!file.isOpen()) stopForFile(stops.opening, journal, errno);
+  int64_t total = HeaderBytes + TrailerBytes;
+  for (int32_t i = 0; i < EntryCount; ++i) total += EntryHeaderBytes + Entries[static_cast<std::size_t>(i)].length;
+
+  DigestContext digest = newDigest();
+  bool written = digest != nullptr;
+  int error = written ? 0 : EIO;
+  if (written) {
+    JournalWriter writer(file.fd(), digest.get());
+    std::array<uint8_t, HeaderBytes> header {};
+    std::memcpy(header.data(), HeaderMagic.data(), HeaderMagic.size());
+    putU32(header.data() + 8, static_cast<uint32_t>(EntryCount));
+    putU64(header.data() + 16, static_cast<uint64_t>(total));
+    written = writer.put(header.data(), HeaderBytes);
+    for (int32_t i = 0; written && i < EntryCount; ++i) {
+      const JournalEntry& entry = Entries[static_cast<std::size_t>(i)];
+      std::array<uint8_t, EntryHeaderBytes> entryHeader {};
+      putU32(entryHeader.data(), static_cast<uint32_t>(entry.file));
+      putU64(entryHeader.data() + 8, static_cast<uint64_t>(entry.offset));
+      putU64(entryHeader.data() + 16, static_cast<uint64_t>(entry.length));
+      written = writer.put(entryHeader.data(), EntryHeaderBytes) &&
+                writer.put(tableBytes(entry.file) + entry.offset, entry.length);
+    }
+    written = written && writer.finish() && Disk.syncFile(file.fd()) == 0;
+    if (!written) error = errno;
+  }
+  file.close();
+  written = written && syncFolderOf(journal);
+  if (!written) {
+    if (!error) error = errno;
+    // The data files were not touched: without its journal the save simply did not happen.
+    Disk.removeFile(journal.c_str());
+    stopForFile(stops.transfer, journal, error);
+  }
+}
+
+// Step 2: the changed ranges in place. A failure leaves the complete journal for the replay.
+void writeInPlace(const FileStops& stops) {
+  std::array<FileHandle, DataFileCount> targets {FileHandle(-1), FileHandle(-1), FileHandle(-1)};
+  for (int32_t i = 0; i < EntryCount; ++i) {
+    const JournalEntry& entry = Entries[static_cast<std::size_t>(i)];
+    const auto fileIndex = static_cast<std::size_t>(entry.file);
+    const std::string path = dataFilePath(entry.file);
+    if (!targets[fileIndex].isOpen()) {
+      targets[fileIndex].reset(Disk.openFile(path.c_str(), O_WRONLY | O_CLOEXEC, 0));
+      if (!targets[fileIndex].isOpen()) {
+        JournalPending = true;
+        stopForFile(stops.opening, path, errno);
+      }
+    }
+    if (!writeAll(targets[fileIndex].fd(), tableBytes(entry.file) + entry.offset, entry.length, entry.offset)) {
+      JournalPending = true;
+      stopForFile(stops.transfer, path, errno);
+    }
+  }
+  for (int32_t file = 0; file < DataFileCount; ++file) {
+    if (targets[static_cast<std::size_t>(file)].isOpen() &&
+        Disk.syncFile(targets[static_cast<std::size_t>(file)].fd()) != 0) {
+      JournalPending = true;
+      stopForFile(stops.transfer, dataFilePath(static_cast<DataFile>(file)), errno);
+    }
+  }
+}
+
+void rememberWrittenChanges() {
+  for (int32_t i = 0; i < EntryCount; ++i) {
+    const JournalEntry& entry = Entries[static_cast<std::size_t>(i)];
+    if (entry.file == DataFile::Users) {
+      std::memcpy(reinterpret_cast<uint8_t*>(UsersOnDisk.data()) + entry.offset,
+                  tableBytes(DataFile::Users) + entry.offset, static_cast<std::size_t>(entry.length));
+    } else if (entry.file == DataFile::Score) {
+      ScoresOnDisk = ScoreTable;
+    }
+  }
+  for (int32_t index = 0; index < DayCount; ++index) {
+    if (WrittenDays.test(static_cast<std::size_t>(index))) {
+      DayFingerprints[static_cast<std::size_t>(index)] = NewFingerprints[static_cast<std::size_t>(index)];
+    }
+  }
+}
+
+void rememberFile(DataFile file) {
+  switch (file) {
+    case DataFile::Users: UsersOnDisk = UsersTable; break;
+    case DataFile::Score: ScoresOnDisk = ScoreTable; break;
+    case DataFile::TimeLine:
+      for (int32_t index = 0; index < DayCount; ++index) {
+        DayFingerprints[static_cast<std::size_t>(index)] = fingerprintOf(&dayAt(index), DayBytes);
+      }
+      ChangedDays.reset();
+      break;
+  }
+}
+
+// A journal is complete when its size, both magics, its entries and its digest agree.
+bool journalIsComplete(int fd, int64_t size, const std::string& journal, const FileStops& stops) {
+  if (size < HeaderBytes + TrailerBytes) return false;
+  std::array<uint8_t, HeaderBytes> header {};
+  std::array<uint8_t, TrailerBytes> trailer {};
+  if (!readAll(fd, header.data(), HeaderBytes, 0) || !readAll(fd, trailer.data(), TrailerBytes, size - TrailerBytes)) {
+    stopForFile(stops.transfer, journal, errno);
+  }
+  if (std::memcmp(header.data(), HeaderMagic.data(), HeaderMagic.size()) != 0 ||
+      std::memcmp(trailer.data() + DigestBytes, TrailerMagic.data(), TrailerMagic.size()) != 0 ||
+      getU64(header.data() + 16) != static_cast<uint64_t>(size)) {
+    return false;
+  }
+  DigestContext digest = newDigest();
+  if (!digest) stopForFile(stops.transfer, journal, EIO);
+  for (int64_t offset = 0; offset < size - TrailerBytes;) {
+    const int64_t length = std::min<int64_t>(CopyBuffer.size(), size - TrailerBytes - offset);
+    if (!readAll(fd, CopyBuffer.data(), length, offset)) stopForFile(stops.transfer, journal, errno);
+    EVP_DigestUpdate(digest.get(), CopyBuffer.data(), static_cast<std::size_t>(length));
+    offset += length;
+  }
+  std::array<uint8_t, DigestBytes> computed {};
+  unsigned int digestLength = 0;
+  if (EVP_DigestFinal_ex(digest.get(), computed.data(), &digestLength) != 1 ||
+      std::memcmp(computed.data(), trailer.data(), DigestBytes) != 0) {
+    return false;
+  }
+  // The entries must fill the journal exactly and stay inside their files.
+  const uint32_t count = getU32(header.data() + 8);
+  int64_t position = HeaderBytes;
+  for (uint32_t i = 0; i < count; ++i) {
+    std::array<uint8_t, EntryHeaderBytes> entry {};
+    if (position + EntryHeaderBytes > size - TrailerBytes) return false;
+    if (!readAll(fd, entry.data(), EntryHeaderBytes, position)) stopForFile(stops.transfer, journal, errno);
+    const uint32_t file = getU32(entry.data());
+    const uint64_t offset = getU64(entry.data() + 8);
+    const uint64_t length = getU64(entry.data() + 16);
+    if (file >= static_cast<uint32_t>(DataFileCount)) return false;
+    const auto limit = static_cast<uint64_t>(FileSizes[file]);
+    if (offset > limit || length > limit - offset) return false;
+    position += EntryHeaderBytes + static_cast<int64_t>(length);
+  }
+  return position == size - TrailerBytes;
+}
+
+void replayJournal(int fd, const std::string& journal, const FileStops& stops) {
+  std::array<uint8_t, HeaderBytes> header {};
+  if (!readAll(fd, header.data(), HeaderBytes, 0)) stopForFile(stops.transfer, journal, errno);
+  const uint32_t count = getU32(header.data() + 8);
+  std::array<FileHandle, DataFileCount> targets {FileHandle(-1), FileHandle(-1), FileHandle(-1)};
+  std::array<bool, DataFileCount> missing {};
+  int64_t position = HeaderBytes;
+  for (uint32_t i = 0; i < count; ++i) {
+    std::array<uint8_t, EntryHeaderBytes> entry {};
+    if (!readAll(fd, entry.data(), EntryHeaderBytes, position)) stopForFile(stops.transfer, journal, errno);
+    const uint32_t file = getU32(entry.data());
+    const auto offset = static_cast<int64_t>(getU64(entry.data() + 8));
+    const auto length = static_cast<int64_t>(getU64(entry.data() + 16));
+    position += EntryHeaderBytes;
+    const std::string path = dataFilePath(static_cast<DataFile>(file));
+    if (!targets[file].isOpen() && !missing[file]) {
+      targets[file].reset(Disk.openFile(path.c_str(), O_WRONLY | O_CLOEXEC, 0));
+      // A file that is gone is reported by the load that follows.
+      if (!targets[file].isOpen()) {
+        if (errno != ENOENT) stopForFile(stops.opening, path, errno);
+        missing[file] = true;
+      }
+    }
+    for (int64_t done = 0; targets[file].isOpen() && done < length;) {
+      const int64_t piece = std::min<int64_t>(CopyBuffer.size(), length - done);
+      if (!readAll(fd, CopyBuffer.data(), piece, position + done)) stopForFile(stops.transfer, journal, errno);
+      if (!writeAll(targets[file].fd(), CopyBuffer.data(), piece, offset + done)) {
+        stopForFile(stops.transfer, path, errno);
+      }
+      done += piece;
+    }
+    position += length;
+  }
+  for (int32_t file = 0; file < DataFileCount; ++file) {
+    if (targets[static_cast<std::size_t>(file)].isOpen() &&
+        Disk.syncFile(targets[static_cast<std::size_t>(file)].fd()) != 0) {
+      stopForFile(stops.transfer, dataFilePath(static_cast<DataFile>(file)), errno);
+    }
+  }
+}
+
+void removeNewFiles(const DataFile* files, int32_t count) {
+  for (int32_t i = 0; i < count; ++i) {
+    Disk.removeFile((dataFilePath(files[i]) + NewFileSuffix).c_str());
+  }
+}
+
+// Writes the table's image into a new file. The file is sized and its space reserved first, so
+// pieces of zeros need no writing and a full disk shows at once.
+void writeNewFile(DataFile file, const std::string& path, const FileStops& stops) {
+  FileHandle handle(Disk.openFile(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  if (!handle.isOpen()) stopForFile(stops.opening, path, errno);
+  const int64_t size = fileSize(file);
+  if (Disk.setFileSize(handle.fd(), size) != 0) stopForFile(stops.transfer, path, errno);
+  const int reserved = Disk.reserveSpace(handle.fd(), size);
+  if (reserved != 0) stopForFile(stops.transfer, path, reserved);
+  static const std::array<uint8_t, 4096> zeros {};
+  const uint8_t* bytes = tableBytes(file);
+  for (int64_t offset = 0; offset < size; offset += static_cast<int64_t>(zeros.size())) {
+    const int64_t length = std::min<int64_t>(zeros.size(), size - offset);
+    if (std::memcmp(bytes + offset, zeros.data(), static_cast<std::size_t>(length)) == 0) continue;
+    if (!writeAll(handle.fd(), bytes + offset, length, offset)) stopForFile(stops.transfer, path, errno);
+  }
+  if (Disk.syncFile(handle.fd()) != 0) stopForFile(stops.transfer, path, errno);
+}
+
+// Undoes the temporary files of createDataFiles when a stop leaves it early.
+class NewFilesGuard {
+ public:
+  NewFilesGuard(const DataFile* files, int32_t count) : files_(files), count_(count) {}
+  ~NewFilesGuard() {
+    if (!done_) removeNewFiles(files_, count_);
+  }
+  NewFilesGuard(const NewFilesGuard&) = delete;
+  NewFilesGuard& operator=(const NewFilesGuard&) = delete;
+  void release() { done_ = true; }
+
+ private:
+  const DataFile* files_;
+  int32_t count_;
+  bool done_ = false;
+};
+
+}  // namespace
+
+uint64_t fingerprintOf(const void* data, unsigned long size) {
+  constexpr uint64_t Prime1 = 0x9E3779B185EBCA87ull;
+  constexpr uint64_t Prime2 = 0xC2B2AE3D27D4EB4Full;
+  constexpr uint64_t Prime3 = 0x165667B19E3779F9ull;
+  const auto* bytes = static_cast<const uint8_t*>(data);
+  std::array<uint64_t, 4> lanes {Prime1 + Prime2, Prime2, 0, 0 - Prime1};
+  auto round = [](uint64_t lane, uint64_t word) {
+    return std::rotl(lane + word * Prime2, 31) * Prime1;
+  };
+  unsigned long offset = 0;
+  for (; offset + 32 <= size; offset += 32) {
+    std::array<uint64_t, 4> words;
+    std::memcpy(words.data(), bytes + offset, 32);
+    for (std::size_t lane = 0; lane < 4; ++lane) lanes[lane] = round(lanes[lane], words[lane]);
+  }
+  uint64_t hash = std::rotl(lanes[0], 1) + std::rotl(lanes[1], 7) + std::rotl(lanes[2], 12) +
+                  std::rotl(lanes[3], 18);
+  for (const uint64_t lane : lanes) hash = (hash ^ round(0, lane)) * Prime1 + Prime3;
+  hash += size;
+  for (; offset < size; ++offset) hash = std::rotl(hash ^ (bytes[offset] * Prime3), 11) * Prime1;
+  hash ^= hash >> 33;
+  hash *= Prime2;
+  hash ^= hash >> 29;
+  hash *= Prime3;
+  hash ^= hash >> 32;
+  return hash;
+}
+
+std::string dataFilePath(DataFile file) { return resourcePath(FileNames[static_cast<std::size_t>(file)]); }
+std::string journalFilePath() { return resourcePath(JournalName); }
+
+const DiskRoutines& realDiskRoutines() { return RealDisk; }
+void useDiskRoutines(const DiskRoutines& routines) { Disk = routines; }
+
+void markTimeLineDayChanged(int32_t slot, int32_t day) {
+  if (slot < 0 || slot >= UserSlotCount || day < 0 || day >= TimeLineDayCount) return;
+  ChangedDays.set(static_cast<std::size_t>(slot * TimeLineDayCount + day));
+}
+
+void markTimeLineSlotChanged(int32_t slot) {
+  for (int32_t day = 0; day < TimeLineDayCount; ++day) markTimeLineDayChanged(slot, day);
+}
+
+void commitDataFiles(uint32_t parts, const FileStops& stops) {
+  const std::string journal = journalFilePath();
+  for (int32_t file = 0; file < DataFileCount; ++file) {
+    if (dataFilePath(static_cast<DataFile>(file)).empty() || journal.empty()) {
+      stopForFile(stops.naming, DataFolder + "ResourceFiles/" + FileNames[static_cast<std::size_t>(file)], 0);
+    }
+  }
+  if (JournalPending) recoverInterruptedSave(stops);
+
+  EntryCount = 0;
+  WrittenDays.reset();
+  if (parts & CommitUsers) collectUsersChanges();
+  if (parts & (CommitTimeLineDays | CommitWholeTimeLine)) collectTimeLineChanges(parts & CommitWholeTimeLine);
+  if (parts & CommitScores) collectScoreChanges();
+  if (EntryCount > 0) {
+    writeJournal(journal, stops);
+    writeInPlace(stops);
+    // The save is complete; a journal left behind by a failing removal would only be replayed
+    // with the same content.
+    Disk.removeFile(journal.c_str());
+    rememberWrittenChanges();
+  }
+  if (parts & (CommitTimeLineDays | CommitWholeTimeLine)) ChangedDays.reset();
+}
+
+void recoverInterruptedSave(const FileStops& stops) {
+  const std::string journal = journalFilePath();
+  if (journal.empty()) stopForFile(stops.naming, DataFolder + "ResourceFiles/" + JournalName, 0);
+  FileHandle file(::open(journal.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.isOpen()) {
+    if (errno != ENOENT) stopForFile(stops.opening, journal, errno);
+    JournalPending = false;
+    return;
+  }
+  struct stat status {};
+  if (::fstat(file.fd(), &status) != 0) stopForFile(stops.transfer, journal, errno);
+  if (journalIsComplete(file.fd(), status.st_size, journal, stops)) replayJournal(file.fd(), journal, stops);
+  file.close();
+  Disk.removeFile(journal.c_str());
+  JournalPending = false;
+}
+
+void loadDataFile(DataFile file, const FileStops& stops) {
+  const std::string path = dataFilePath(file);
+  if (path.empty()) stopForFile(stops.naming, DataFolder + "ResourceFiles/" + FileNames[static_cast<std::size_t>(file)], 0);
+  FileHandle handle(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!handle.isOpen()) stopForFile(stops.opening, path, errno);
+  struct stat status {};
+  if (::fstat(handle.fd(), &status) != 0) stopForFile(stops.transfer, path, errno);
+  if (status.st_size != fileSize(file)) {
+    stopProgramForFile(0, stops.transfer, path + " holds " + std::to_string(status.st_size) + " bytes, not " +
+                                              std::to_string(fileSize(file)));
+  }
+  if (!readAll(handle.fd(), tableBytes(file), fileSize(file), 0)) stopForFile(stops.transfer, path, errno);
+  rememberFile(file);
+}
+
+void createDataFiles(const DataFile* files, int32_t count, const FileStops& stops) {
+  for (int32_t i = 0; i < count; ++i) {
+    if (dataFilePath(files[i]).empty()) {
+      stopForFile(stops.naming, DataFolder + "ResourceFiles/" + FileNames[static_cast<std::size_t>(files[i])], 0);
+    }
+  }
+  recoverInterruptedSave(stops);
+  NewFilesGuard guard(files, count);
+  for (int32_t i = 0; i < count; ++i) writeNewFile(files[i], dataFilePath(files[i]) + NewFileSuffix, stops);
+  for (int32_t i = 0; i < count; ++i) {
+    const std::string path = dataFilePath(files[i]);
+    if (Disk.renameFile((path + NewFileSuffix).c_str(), path.c_str()) != 0) stopForFile(stops.transfer, path, errno);
+  }
+  guard.release();
+  if (!syncFolderOf(dataFilePath(files[0]))) stopForFile(stops.transfer, dataFilePath(files[0]), errno);
+  for (int32_t i = 0; i < count; ++i) rememberFile(files[i]);
+}
