@@ -32,11 +32,15 @@ int32_t levelOf(int32_t score, int32_t maximum) {
 
 }  // namespace
 
-void createScoreFile() {
+void resetScoreTable() {
   for (int32_t lesson = 1; lesson <= LessonCount; ++lesson) {
     recordOf(lesson) = ScoreRecord {};
     recordOf(lesson).MaximumScore = LessonScoreMaxima[static_cast<std::size_t>(lesson - 1)];
   }
+}
+
+void createScoreFile() {
+  resetScoreTable();
   constexpr DataFile file = DataFile::Score;
   createDataFiles(&file, 1, CreateStops);
 }

@@ -30,7 +30,9 @@ int32_t getBestScore(int32_t lesson, int32_t& bestId, int32_t& tessitura, std::s
 // with its tessitura and the file saved. True when it beat the lesson best (which it then becomes).
 bool updateScore(int32_t lesson, int32_t id, int32_t tessitura, int32_t score);
 
-// Used by the user store, memory only: a new user's entries of every lesson are cleared; the bests
+// Used by the user store, memory only: the table of a new installation (as createScoreFile
+// leaves it); a new user's entries of every lesson are cleared; the bests
 // held by a deleted user go to the highest remaining score of the IDs in UsedUserIds.
+void resetScoreTable();
 void clearUserScores(int32_t id);
 void recountBestScoresWithout(int32_t deletedId);

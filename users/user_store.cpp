@@ -68,9 +68,11 @@ void createUsersFile(const std::string& adminName, const std::string& adminPassw
   setText(userOfSlot(0).UserName, adminName);
   userOfSlot(0).CurrentLesson = 1;
   UsedUserIds = idBit(1);
-  // A valid users file must never stand without its score file: that file is written first.
-  createScoreFile();
-  constexpr std::array<DataFile, 2> order {DataFile::TimeLine, DataFile::Users};
+  // A valid users file must never stand without its score file: the new installation writes a
+  // fresh score file too (the first-use screen writes it once more with createScoreFile), and
+  // installs the users file last.
+  resetScoreTable();
+  constexpr std::array<DataFile, 3> order {DataFile::Score, DataFile::TimeLine, DataFile::Users};
   createDataFiles(order.data(), static_cast<int32_t>(order.size()), CreateStops);
 }
 

@@ -18,8 +18,8 @@
 #include "users/user_records.h"
 
 // A new installation: the administrator (slot 0, ID 1), the reserved slots, the password's
-// salted hash in slot 10, empty timelines; writes ScoreFile (as createScoreFile), TimeLine and,
-// last, UsersFile. A name longer than 40 characters is stop 3251 (hint 1).
+// salted hash in slot 10, empty timelines, fresh scores (as createScoreFile); writes ScoreFile,
+// TimeLine and, last, UsersFile, each complete before any is put in place. A name longer than 40 characters is stop 3251 (hint 1).
 void createUsersFile(const std::string& adminName, const std::string& adminPassword);
 
 // Finishes an interrupted save, then reads both files. A UsersFile or TimeLine of the wrong size

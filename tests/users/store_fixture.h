@@ -7,9 +7,12 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -74,13 +77,118 @@ class FileBytes {
   std::size_t size_ = 0;
 };
 
+// Thrown by the scripted disk to end a save abruptly at a chosen call, as a kill would: nothing
+// of the save runs after it (descriptors are closed, as the end of a process closes them).
+struct SimulatedKill {};
+
+// Disk routines that count the calls, the bytes written per file, and fail (as a full disk) or
+// stop the save dead (as a kill) at a chosen call.
+struct DiskScript {
+  int32_t calls = 0;
+  int32_t failAtCall = -1;  // 1-based; -1 never
+  bool crashInsteadOfFailing = false;
+  int failError = ENOSPC;
+  int64_t usersBytes = 0;
+  int64_t timeLineBytes = 0;
+  int64_t scoreBytes = 0;
+  int64_t journalBytes = 0;
+};
+inline DiskScript Script;
+
+inline bool scriptStep() {
+  ++Script.calls;
+  if (Script.calls != Script.failAtCall) return true;
+  if (Script.crashInsteadOfFailing) throw SimulatedKill {};
+  errno = Script.failError;
+  return false;
+}
+
+inline std::string pathOfDescriptor(int fd) {
+  char link[64];
+  std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+  char target[4096];
+  const ssize_t length = ::readlink(link, target, sizeof target - 1);
+  return length > 0 ? std::string(target, static_cast<std::size_t>(length)) : std::string();
+}
+
+inline const DiskRoutines& scriptedDisk() {
+  static const DiskRoutines routines {
+      [](const char* path, int flags, unsigned mode) {
+        return scriptStep() ? realDiskRoutines().openFile(path, flags, mode) : -1;
+      },
+      [](int fd, const void* data, unsigned long size, int64_t offset) -> long {
+        if (!scriptStep()) return -1;
+        const std::string path = pathOfDescriptor(fd);
+        const auto endsWith = [&path](const char* name) {
+          const std::size_t length = std::strlen(name);
+          return path.size() >= length && path.compare(path.size() - length, length, name) == 0;
+        };
+        const auto size64 = static_cast<int64_t>(size);
+        if (endsWith("/UsersFile")) Script.usersBytes += size64;
+        else if (endsWith("/TimeLine")) Script.timeLineBytes += size64;
+        else if (endsWith("/ScoreFile")) Script.scoreBytes += size64;
+        else if (endsWith("/SaveJournal")) Script.journalBytes += size64;
+        return realDiskRoutines().writeAt(fd, data, size, offset);
+      },
+      [](int fd) { return scriptStep() ? realDiskRoutines().syncFile(fd) : -1; },
+      [](int fd) { return scriptStep() ? realDiskRoutines().syncFolder(fd) : -1; },
+      [](int fd, int64_t size) { return scriptStep() ? realDiskRoutines().setFileSize(fd, size) : -1; },
+      [](int fd, int64_t size) { return scriptStep() ? realDiskRoutines().reserveSpace(fd, size) : errno; },
+      [](const char* path) { return scriptStep() ? realDiskRoutines().removeFile(path) : -1; },
+      [](const char* from, const char* to) { return scriptStep() ? realDiskRoutines().renameFile(from, to) : -1; },
+  };
+  return routines;
+}
+
+// Starts counting (and failing at `failAtCall`) from zero.
+inline void useScriptedDisk(int32_t failAtCall = -1, bool crash = false) {
+  Script = DiskScript {};
+  Script.failAtCall = failAtCall;
+  Script.crashInsteadOfFailing = crash;
+  useDiskRoutines(scriptedDisk());
+}
+
+// Saves that reach no disk: the store's own bookkeeping runs, the files stay as they are.
+inline const DiskRoutines& memoryOnlyDisk() {
+  static const DiskRoutines routines {
+      [](const char*, int, unsigned) { return ::open("/dev/null", O_WRONLY | O_CLOEXEC); },
+      [](int, const void*, unsigned long size, int64_t) { return static_cast<long>(size); },
+      [](int) { return 0; },
+      [](int) { return 0; },
+      [](int, int64_t) { return 0; },
+      [](int, int64_t) { return 0; },
+      [](const char*) { return 0; },
+      [](const char*, const char*) { return 0; },
+  };
+  return routines;
+}
+
+// A digest of everything the three files hold, taken from the tables.
+inline uint64_t tablesDigest() {
+  uint64_t digest = fingerprintOf(UsersTable.data(), sizeof UsersTable);
+  for (const UserTimeLine& days : TimeLineTable) digest = digest * 31 + fingerprintOf(days.data(), sizeof days);
+  return digest * 31 + fingerprintOf(ScoreTable.data(), sizeof ScoreTable);
+}
+
 inline std::string resourcePath(const char* name) { return DataFolder + "ResourceFiles/" + name; }
+
+// Test folders live in memory (/dev/shm) when it has room: a 290 MB file freed on a disk mounted
+// with online discard can take seconds, which would dominate the tests. The disk itself is
+// measured by the benchmark.
+inline std::string testFolderPattern() {
+  struct statvfs space {};
+  if (::statvfs("/dev/shm", &space) == 0 &&
+      static_cast<uint64_t>(space.f_bavail) * space.f_frsize > (uint64_t {4} << 30)) {
+    return "/dev/shm/zelvaro-store-XXXXXX";
+  }
+  return "/tmp/zelvaro-store-XXXXXX";
+}
 
 class StoreFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/zelvaro-store-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string pattern = testFolderPattern();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
     std::filesystem::create_directory(folder_ + "/ResourceFiles");
     savedDataFolder_ = DataFolder;

@@ -1,0 +1,284 @@
+// Saving safely: what a save writes, files of the wrong size, the journal's replay and discard,
+// and a save or a new installation failing or being killed at every single disk call.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "installed_store.h"
+#include "support/fatal_stop_catcher.h"
+
+namespace {
+
+using storetest::InstalledStore;
+using storetest::Script;
+using storetest::tablesDigest;
+using storetest::Today;
+
+// The three tables, kept aside so that a test can go back to a state.
+struct TablesCopy {
+  std::array<UserRecord, UserSlotCount> users;
+  std::array<UserTimeLine, UserSlotCount> timeLine;
+  std::array<ScoreRecord, LessonCount> scores;
+  uint32_t usedIds;
+};
+
+class SafeSaves : public InstalledStore {
+ protected:
+  void SetUp() override {
+    InstalledStore::SetUp();
+    // Two more users with a few days each; the administrator's 100 days are all used.
+    ASSERT_EQ(addUser("Bea"), 2);
+    ASSERT_EQ(addUser("Cem"), 3);
+    for (int32_t i = 0; i < TimeLineDayCount; ++i) {
+      TimeLineDay& day = TimeLineTable[0][static_cast<std::size_t>(i)];
+      day.DayDate = 44000 + i;
+      day.DayBestScore = i;
+      day.DayCounters[7].CellCounters[static_cast<std::size_t>(i)].Tested = 1;
+    }
+    saveUsersFile();
+    for (int32_t id = 2; id <= 3; ++id) {
+      Today = 44990 + id;
+      recordDailyResult(id, 10 * id, 3, 900.0, 2, blockWith(static_cast<int16_t>(id)));
+    }
+    Today = 45000;
+    updateScore(1, 2, 1, 150);
+  }
+
+  std::unique_ptr<TablesCopy> copyTables() {
+    auto copy = std::make_unique<TablesCopy>();
+    copy->users = UsersTable;
+    copy->timeLine = TimeLineTable;
+    copy->scores = ScoreTable;
+    copy->usedIds = UsedUserIds;
+    return copy;
+  }
+
+  // Puts the tables back and brings the files to them through ordinary saves.
+  static void goBack(const TablesCopy& copy) {
+    useDiskRoutines(realDiskRoutines());
+    UsersTable = copy.users;
+    TimeLineTable = copy.timeLine;
+    ScoreTable = copy.scores;
+    UsedUserIds = copy.usedIds;
+    saveUsersFile();
+    saveScoreFile();
+  }
+
+  static bool journalExists() { return std::filesystem::exists(journalFilePath()); }
+};
+
+TEST_F(SafeSaves, ASaveWritesOnlyWhatChanged) {
+  struct Case {
+    const char* name;
+    std::function<void()> operation;
+    int64_t users, timeLine, scores;
+  };
+  const std::vector<Case> cases = {
+      {"settings", [] { setUserTestSettings(2, 12, 4, 1); }, 4096, 0, 0},
+      {"lesson", [] { setUserCurrentLesson(2, 3); }, 4096, 0, 0},
+      {"better result of the day", [] { recordDailyResult(2, 500, 3, 800.0, 3, blockWith(9)); }, 0, 145344, 0},
+      {"first result of a new day", [] { Today = 45001; recordDailyResult(3, 5, 1, 1.0, 1, blockWith(1)); }, 0, 145344, 0},
+      {"a score", [] { updateScore(2, 3, 2, 99); }, 0, 0, 544},
+      {"the oldest day pushed out", [] { Today = 45002; recordDailyResult(1, 5, 1, 1.0, 1, blockWith(1)); }, 0,
+       14534400, 0},
+      {"a full save with nothing changed", [] { saveUsersFile(); }, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    storetest::useScriptedDisk();
+    c.operation();
+    EXPECT_EQ(Script.usersBytes, c.users);
+    EXPECT_EQ(Script.timeLineBytes, c.timeLine);
+    EXPECT_EQ(Script.scoreBytes, c.scores);
+    const int64_t changed = c.users + c.timeLine + c.scores;
+    EXPECT_LE(Script.journalBytes, changed == 0 ? 0 : changed + 200);
+    EXPECT_FALSE(journalExists());
+  }
+  const uint64_t expected = tablesDigest();
+  reloadFromDisk();
+  EXPECT_EQ(tablesDigest(), expected);
+}
+
+TEST_F(SafeSaves, TimeLineChangesMadeOutsideTheStoreAreSavedByAFullSave) {
+  TimeLineTable[2][50].DayBestScore = 777;  // as the statistics import writes a slot
+  saveUsersFile();
+  reloadFromDisk();
+  EXPECT_EQ(TimeLineTable[2][50].DayBestScore, 777);
+}
+
+TEST_F(SafeSaves, FilesOfTheWrongSizeAreStopsNamingThem) {
+  struct Case {
+    const char* file;
+    int64_t size;
+    int32_t stop;
+  };
+  const int64_t users = UsersFileSize, timeLine = TimeLineFileSize;
+  for (const Case& c : {Case {"UsersFile", users - 1, 3256}, Case {"UsersFile", users + 1, 3256},
+                        Case {"TimeLine", timeLine - 1, 3256}, Case {"TimeLine", timeLine + 145344, 3256},
+                        Case {"TimeLine", 0, 3256}}) {
+    const std::string path = storetest::resourcePath(c.file);
+    const int64_t original = static_cast<int64_t>(std::filesystem::file_size(path));
+    ASSERT_EQ(::truncate(path.c_str(), c.size), 0);
+    const FatalStop stop = catchFatalStop([] { loadUsersFile(); });
+    EXPECT_EQ(stop.stopNumber, c.stop) << c.file << " " << c.size;
+    EXPECT_NE(stop.text.find(path), std::string::npos) << stop.text;
+    ASSERT_EQ(::truncate(path.c_str(), original), 0);  // both files end in zero bytes
+  }
+  std::filesystem::remove(storetest::resourcePath("TimeLine"));
+  const FatalStop missing = catchFatalStop([] { loadUsersFile(); });
+  EXPECT_EQ(missing.stopNumber, 3255);
+  EXPECT_NE(missing.text.find("TimeLine"), std::string::npos);
+}
+
+TEST_F(SafeSaves, ACompleteJournalIsReplayedAndAnIncompleteOneDiscarded) {
+  const auto before = copyTables();
+  const uint64_t oldState = tablesDigest();
+  // A journal exactly as a save leaves it when it is killed just before removing it.
+  Today = 45003;
+  auto operation = [] {
+    recordDailyResult(2, 600, 5, 700.0, 4, blockWith(5));
+  };
+  storetest::useScriptedDisk();
+  operation();
+  const int32_t calls = Script.calls;
+  const uint64_t newState = tablesDigest();
+  goBack(*before);
+  storetest::useScriptedDisk(calls, true);  // the last call removes the journal
+  EXPECT_THROW(operation(), storetest::SimulatedKill);
+  useDiskRoutines(realDiskRoutines());
+  const storetest::FileBytes journalFile(journalFilePath());
+  const std::vector<uint8_t> journal(journalFile.data(), journalFile.data() + journalFile.size());
+  ASSERT_GT(journal.size(), 145344u);
+  reloadFromDisk();  // as the next start would
+
+  auto placeJournal = [](const std::vector<uint8_t>& bytes) {
+    std::FILE* file = std::fopen(journalFilePath().c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+  };
+  struct Case {
+    const char* name;
+    std::size_t keep;    // bytes kept from the start
+    long flipAt;         // a byte changed, -1 none
+    bool replayed;
+  };
+  const std::size_t size = journal.size();
+  for (const Case& c : {Case {"empty", 0, -1, false}, Case {"header only", 24, -1, false},
+                        Case {"half", size / 2, -1, false}, Case {"no trailer", size - 40, -1, false},
+                        Case {"one byte short", size - 1, -1, false},
+                        Case {"a changed byte", size, static_cast<long>(size / 3), false},
+                        Case {"complete", size, -1, true}}) {
+    SCOPED_TRACE(c.name);
+    goBack(*before);
+    std::vector<uint8_t> bytes(journal.begin(), journal.begin() + static_cast<long>(c.keep));
+    if (c.flipAt >= 0) bytes[static_cast<std::size_t>(c.flipAt)] ^= 0x40;
+    placeJournal(bytes);
+    reloadFromDisk();
+    EXPECT_EQ(tablesDigest(), c.replayed ? newState : oldState);
+    EXPECT_FALSE(journalExists());
+  }
+}
+
+// Every operation that saves, failing (a full disk) and killed at each of its disk calls in
+// turn: the files then load, and hold exactly the state before or after the operation.
+TEST_F(SafeSaves, EveryDiskCallOfASaveCanFailOrBeKilled) {
+  struct Case {
+    const char* name;
+    std::function<void()> operation;
+    int32_t firstStop;  // a failing disk gives one of the three stops from here
+  };
+  const std::vector<Case> cases = {
+      {"settings", [] { setUserTestSettings(3, 9, 6, 1); }, 3257},
+      {"result of the day", [] { recordDailyResult(2, 700, 5, 650.0, 5, blockWith(8)); }, 3257},
+      {"oldest day pushed out", [] { Today = 45004; recordDailyResult(1, 90, 2, 1.0, 2, blockWith(4)); }, 3257},
+      {"add a user", [] { addUser("Dora"); }, 3257},
+      {"delete a user", [] { deleteUser(2); }, 3257},
+      {"score", [] { updateScore(1, 3, 2, 400); }, 3266},
+  };
+  const auto before = copyTables();
+  const uint64_t oldState = tablesDigest();
+  int32_t attempts = 0, sawOld = 0, sawNew = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t savedToday = Today;
+    storetest::useScriptedDisk();
+    c.operation();
+    const int32_t calls = Script.calls;
+    const uint64_t newState = tablesDigest();
+    ASSERT_NE(newState, oldState);
+    ASSERT_GT(calls, 5);
+    goBack(*before);
+    for (int32_t call = 1; call <= calls; ++call) {
+      for (const bool kill : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "call " << call << (kill ? " killed" : " failed"));
+        Today = savedToday;
+        storetest::useScriptedDisk(call, kill);
+        if (kill) {
+          EXPECT_THROW(c.operation(), storetest::SimulatedKill);
+        } else {
+          FatalStopCatcher catcher;
+          try {
+            c.operation();
+            // Only the removal of the finished journal may fail without a stop: the save is
+            // complete, and a journal left behind holds the same content.
+            EXPECT_EQ(call, calls);
+          } catch (const FatalStop& stop) {
+            EXPECT_TRUE(stop.stopNumber >= c.firstStop && stop.stopNumber <= c.firstStop + 2) << stop.stopNumber;
+          }
+        }
+        useDiskRoutines(realDiskRoutines());
+        reloadFromDisk();
+        EXPECT_FALSE(journalExists());
+        const uint64_t state = tablesDigest();
+        ++attempts;
+        if (state == oldState) {
+          ++sawOld;
+        } else {
+          ASSERT_EQ(state, newState);
+          ++sawNew;
+          goBack(*before);
+        }
+      }
+    }
+  }
+  std::printf("%d interrupted saves: %d left the old state, %d the new one\n", attempts, sawOld, sawNew);
+  EXPECT_GT(sawOld, 0);
+  EXPECT_GT(sawNew, 0);
+}
+
+TEST_F(SafeSaves, ANewInstallationThatFailsLeavesWholeFilesAndNoTemporaries) {
+  storetest::useScriptedDisk();
+  createUsersFile("Other", "secret2");
+  const int32_t calls = Script.calls;
+  useDiskRoutines(realDiskRoutines());
+  createUsersFile("Admin", "secret1");
+  // Writing the files takes a call per piece of 4 KiB that is not zero: every call near the start
+  // and the end (opening, sizing, syncing, renaming) fails once, and a sample of the writes.
+  std::vector<int32_t> failingCalls;
+  for (int32_t call = 1; call <= calls; ++call) {
+    if (call <= 12 || call > calls - 12 || call % 300 == 0) failingCalls.push_back(call);
+  }
+  for (const int32_t call : failingCalls) {
+    SCOPED_TRACE(call);
+    storetest::useScriptedDisk(call);
+    const FatalStop stop = catchFatalStop([] { createUsersFile("Other", "secret2"); });
+    EXPECT_TRUE(stop.stopNumber >= 3251 && stop.stopNumber <= 3253) << stop.stopNumber;
+    useDiskRoutines(realDiskRoutines());
+    reloadFromDisk();  // every file loads: none is short or missing
+    const std::string name = textOf(UsersTable[0].UserName);
+    EXPECT_TRUE(name == "Admin" || name == "Other") << name;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_ + "/ResourceFiles")) {
+      EXPECT_NE(entry.path().extension(), ".new") << entry.path();
+    }
+    if (name == "Other") createUsersFile("Admin", "secret1");
+  }
+}
+
+}  // namespace
