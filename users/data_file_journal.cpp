@@ -106,6 +106,9 @@ std::string resourcePath(const char* name) {
   return path.size() > MaximumPathLength ? std::string() : path;
 }
 
+// The path a file would have, for the stop that says it cannot be named.
+std::string unnamedPath(const char* name) { return DataFolder + "ResourceFiles/" + name; }
+
 std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
 
 std::string describeError(const std::string& path, int error) {
@@ -567,7 +570,7 @@ void commitDataFiles(uint32_t parts, const FileStops& stops) {
   const std::string journal = journalFilePath();
   for (int32_t file = 0; file < DataFileCount; ++file) {
     if (dataFilePath(static_cast<DataFile>(file)).empty() || journal.empty()) {
-      stopForFile(stops.naming, DataFolder + "ResourceFiles/" + FileNames[static_cast<std::size_t>(file)], 0);
+      stopForFile(stops.naming, unnamedPath(FileNames[static_cast<std::size_t>(file)]), 0);
     }
   }
   if (JournalPending) recoverInterruptedSave(stops);
@@ -590,7 +593,7 @@ void commitDataFiles(uint32_t parts, const FileStops& stops) {
 
 void recoverInterruptedSave(const FileStops& stops) {
   const std::string journal = journalFilePath();
-  if (journal.empty()) stopForFile(stops.naming, DataFolder + "ResourceFiles/" + JournalName, 0);
+  if (journal.empty()) stopForFile(stops.naming, unnamedPath(JournalName), 0);
   FileHandle file(::open(journal.c_str(), O_RDONLY | O_CLOEXEC));
   if (!file.isOpen()) {
     if (errno != ENOENT) stopForFile(stops.opening, journal, errno);
@@ -607,7 +610,7 @@ void recoverInterruptedSave(const FileStops& stops) {
 
 void loadDataFile(DataFile file, const FileStops& stops) {
   const std::string path = dataFilePath(file);
-  if (path.empty()) stopForFile(stops.naming, DataFolder + "ResourceFiles/" + FileNames[static_cast<std::size_t>(file)], 0);
+  if (path.empty()) stopForFile(stops.naming, unnamedPath(FileNames[static_cast<std::size_t>(file)]), 0);
   FileHandle handle(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (!handle.isOpen()) stopForFile(stops.opening, path, errno);
   struct stat status {};
@@ -623,7 +626,7 @@ void loadDataFile(DataFile file, const FileStops& stops) {
 void createDataFiles(const DataFile* files, int32_t count, const FileStops& stops) {
   for (int32_t i = 0; i < count; ++i) {
     if (dataFilePath(files[i]).empty()) {
-      stopForFile(stops.naming, DataFolder + "ResourceFiles/" + FileNames[static_cast<std::size_t>(files[i])], 0);
+      stopForFile(stops.naming, unnamedPath(FileNames[static_cast<std::size_t>(files[i])]), 0);
     }
   }
   recoverInterruptedSave(stops);

@@ -137,6 +137,28 @@ TEST_F(SafeSaves, FilesOfTheWrongSizeAreStopsNamingThem) {
   EXPECT_NE(missing.text.find("TimeLine"), std::string::npos);
 }
 
+TEST_F(SafeSaves, FilesThatCannotBeNamedAreStopsOfEachOperation) {
+  struct Case {
+    const char* name;
+    std::function<void()> operation;
+    int32_t stop;
+  };
+  const std::vector<Case> cases = {
+      {"create users", [] { createUsersFile("Admin", "secret1"); }, 3251},
+      {"load users", [] { loadUsersFile(); }, 3254},
+      {"save users", [] { saveUsersFile(); }, 3257},
+      {"create scores", [] { createScoreFile(); }, 3260},
+      {"load scores", [] { loadScoreFile(); }, 3263},
+      {"save scores", [] { saveScoreFile(); }, 3266},
+  };
+  const std::string folder = DataFolder;
+  for (const Case& c : cases) {
+    DataFolder.clear();
+    EXPECT_EQ(catchFatalStop(c.operation).stopNumber, c.stop) << c.name;
+  }
+  DataFolder = folder;
+}
+
 TEST_F(SafeSaves, ACompleteJournalIsReplayedAndAnIncompleteOneDiscarded) {
   const auto before = copyTables();
   const uint64_t oldState = tablesDigest();

@@ -11,6 +11,15 @@
 
 namespace storetest {
 
+// A counter block with a few cells counted, different for each seed.
+inline GridCounterBlock counterBlock(int16_t seed) {
+  GridCounterBlock block {};
+  for (std::size_t cell = 0; cell < block.CellCounters.size(); cell += 97) {
+    block.CellCounters[cell] = {seed, static_cast<int16_t>(seed / 2), 1, 0};
+  }
+  return block;
+}
+
 class InstalledStore : public StoreFolder {
  protected:
   void SetUp() override {
@@ -28,14 +37,7 @@ class InstalledStore : public StoreFolder {
     loadScoreFile();
   }
 
-  static GridCounterBlock blockWith(int16_t seed) {
-    GridCounterBlock block {};
-    for (std::size_t cell = 0; cell < block.CellCounters.size(); cell += 97) {
-      block.CellCounters[cell] = {seed, static_cast<int16_t>(seed / 2), 1, 0};
-    }
-    block.BlockFlag = 0;
-    return block;
-  }
+  static GridCounterBlock blockWith(int16_t seed) { return counterBlock(seed); }
 
   static const UserRecord& slot(int32_t index) { return UsersTable[static_cast<std::size_t>(index)]; }
   static const TimeLineDay& day(int32_t slotIndex, int32_t dayIndex) {

@@ -163,10 +163,14 @@ inline const DiskRoutines& memoryOnlyDisk() {
   return routines;
 }
 
-// A digest of everything the three files hold, taken from the tables.
-inline uint64_t tablesDigest() {
+// A digest of everything the three files hold, taken from the tables (the timelines of the first
+// `timeLineSlots` slots).
+inline uint64_t tablesDigest(int32_t timeLineSlots = UserSlotCount) {
   uint64_t digest = fingerprintOf(UsersTable.data(), sizeof UsersTable);
-  for (const UserTimeLine& days : TimeLineTable) digest = digest * 31 + fingerprintOf(days.data(), sizeof days);
+  for (int32_t slot = 0; slot < timeLineSlots; ++slot) {
+    const UserTimeLine& days = TimeLineTable[static_cast<std::size_t>(slot)];
+    digest = digest * 31 + fingerprintOf(days.data(), sizeof days);
+  }
   return digest * 31 + fingerprintOf(ScoreTable.data(), sizeof ScoreTable);
 }
 

@@ -1,0 +1,123 @@
+// Saving at the end of a block of the test: the three saves a block end makes
+// (setUserCurrentLesson, recordDailyResult, setUserTestSettings), journalled and written in place,
+// against rewriting both files whole (UsersFile and TimeLine truncated and written record by
+// record), in one run on the disk of the temporary folder. Prints medians and their ratio.
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "frame/globals.h"
+#include "users/day_date.h"
+#include "users/score_store.h"
+#include "users/user_records.h"
+#include "users/user_store.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int32_t Today = 45000;
+int32_t injectedToday() { return Today; }
+
+double millisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// One block end of user 2: the answers of ten notes counted, then the three saves.
+double timeBlockEnd(int32_t block) {
+  UserRecord& user = UsersTable[1];
+  for (int32_t note = 0; note < 10; ++note) {
+    user.GridCounters[7].CellCounters[static_cast<std::size_t>((block * 10 + note) % PitchCellCount)].Tested += 1;
+  }
+  const Clock::time_point start = Clock::now();
+  setUserCurrentLesson(2, 3);
+  recordDailyResult(2, 100 + block, 7, 850.0, 1 + block % 12, user.GridCounters[7]);
+  setUserTestSettings(2, 7, 1 + block % 12, 0);
+  return millisecondsSince(start);
+}
+
+bool writeAll(int fd, const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const uint8_t*>(data);
+  while (size > 0) {
+    const ssize_t written = ::write(fd, bytes, size);
+    if (written <= 0) return false;
+    bytes += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+// Both files truncated and written whole: a record per write for the users, a slot's 100 days per
+// write for the timeline.
+double timeWholeRewrite() {
+  const Clock::time_point start = Clock::now();
+  const int users = ::open((DataFolder + "ResourceFiles/UsersFile").c_str(), O_WRONLY | O_TRUNC);
+  for (const UserRecord& record : UsersTable) writeAll(users, &record, sizeof record);
+  ::close(users);
+  const int timeLine = ::open((DataFolder + "ResourceFiles/TimeLine").c_str(), O_WRONLY | O_TRUNC);
+  for (const UserTimeLine& days : TimeLineTable) writeAll(timeLine, days.data(), sizeof days);
+  ::close(timeLine);
+  return millisecondsSince(start);
+}
+
+}  // namespace
+
+int main() {
+  const char* base = std::getenv("TMPDIR");
+  std::string folder = std::string(base && *base ? base : "/tmp") + "/zelvaro-store-benchmark-XXXXXX";
+  if (!::mkdtemp(folder.data())) return 1;
+  std::filesystem::create_directory(folder + "/ResourceFiles");
+  DataFolder = folder + "/";
+  useTodayRoutine(injectedToday);
+
+  createUsersFile("Admin", "benchmark");
+  for (const char* name : {"Bea", "Cem", "Dora", "Emil", "Fay"}) addUser(name);
+  // Every user has trained on 100 days already.
+  for (int32_t slot = 0; slot < UserRowSlots; ++slot) {
+    for (int32_t day = 0; day < TimeLineDayCount; ++day) {
+      TimeLineDay& stored = TimeLineTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(day)];
+      stored.DayDate = Today - TimeLineDayCount + day;
+      stored.DayBestScore = 50 + day;
+      stored.DayCounters[7].CellCounters[static_cast<std::size_t>(day)].Tested = 3;
+    }
+  }
+  saveUsersFile();
+
+  // The first block end of the day pushes the user's oldest day out; the others store the day's
+  // better results.
+  std::vector<double> firstOfDay, sameDay, rewrites;
+  for (int32_t round = 0; round < 10; ++round) {
+    ++Today;
+    firstOfDay.push_back(timeBlockEnd(round * 10));
+    for (int32_t block = 1; block < 10; ++block) sameDay.push_back(timeBlockEnd(round * 10 + block));
+    rewrites.push_back(timeWholeRewrite());
+  }
+
+  const double blockEnd = median(sameDay);
+  const double rewrite = median(rewrites);
+  std::printf("block end, 3 journalled saves (same day, n=%zu):       median %8.2f ms\n", sameDay.size(), blockEnd);
+  std::printf("block end, 3 journalled saves (first of a day, n=%zu): median %8.2f ms\n", firstOfDay.size(),
+              median(firstOfDay));
+  std::printf("whole rewrite of UsersFile and TimeLine (n=%zu):        median %8.2f ms\n", rewrites.size(), rewrite);
+  std::printf("one whole rewrite / one block end: %.0f x; a block end that rewrote both files per save: %.0f x\n",
+              rewrite / blockEnd, 3 * rewrite / blockEnd);
+  std::printf("goal: a block end under 46 ms: %s\n", blockEnd < 46.0 ? "met" : "missed");
+
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  return 0;
+}
