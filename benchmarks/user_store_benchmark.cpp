@@ -99,13 +99,17 @@ int main() {
 
   // The first block end of the day pushes the user's oldest day out; the others store the day's
   // better results.
+  // The two ways are timed one after the other, each starting with the disk's cache flushed, so
+  // that neither pays for the other's unwritten data.
   std::vector<double> firstOfDay, sameDay, rewrites;
+  ::sync();
   for (int32_t round = 0; round < 10; ++round) {
     ++Today;
     firstOfDay.push_back(timeBlockEnd(round * 10));
     for (int32_t block = 1; block < 10; ++block) sameDay.push_back(timeBlockEnd(round * 10 + block));
-    rewrites.push_back(timeWholeRewrite());
   }
+  ::sync();
+  for (int32_t round = 0; round < 10; ++round) rewrites.push_back(timeWholeRewrite());
 
   const double blockEnd = median(sameDay);
   const double rewrite = median(rewrites);

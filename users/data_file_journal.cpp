@@ -35,12 +35,15 @@ constexpr int64_t ComparePiece = 4096;  // users-table changes are found and wri
 //   header  "ZVSAVE01", entry count (u32), 0 (u32), total journal bytes (u64)
 //   entry   file (u32: 0 users, 1 timeline, 2 scores), 0 (u32), offset (u64), length (u64), bytes
 //   trailer SHA-256 of everything before it, "ZVSAVEOK"
+// Bytes after the trailer (left from an earlier, longer journal) mean nothing; a finished
+// journal has its first eight bytes cleared.
 constexpr std::array<char, 8> HeaderMagic {'Z', 'V', 'S', 'A', 'V', 'E', '0', '1'};
 constexpr std::array<char, 8> TrailerMagic {'Z', 'V', 'S', 'A', 'V', 'E', 'O', 'K'};
 constexpr int64_t HeaderBytes = 24;
 constexpr int64_t EntryHeaderBytes = 24;
 constexpr int64_t DigestBytes = 32;
 constexpr int64_t TrailerBytes = DigestBytes + 8;
+constexpr int64_t LargeJournalBytes = int64_t {32} << 20;
 
 struct JournalEntry {
   DataFile file;
@@ -296,9 +299,30 @@ void collectScoreChanges() {
   }
 }
 
-// Step 1 of a save: the journal, complete and synced, with its folder entry synced.
+// Marks the journal as finished by clearing its magic. Not synced: should the mark be lost, the
+// journal is replayed once more with the content the files already hold, and the next save's
+// journal is synced over it before that save writes anything in place. A journal that has grown
+// large (a user deleted, a whole timeline imported) is cut back to nothing.
+void finishJournal(const std::string& journal) {
+  FileHandle file(Disk.openFile(journal.c_str(), O_WRONLY | O_CLOEXEC, 0));
+  if (!file.isOpen()) return;
+  static const std::array<uint8_t, 8> cleared {};
+  writeAll(file.fd(), cleared.data(), static_cast<int64_t>(cleared.size()), 0);
+  struct stat status {};
+  if (::fstat(file.fd(), &status) == 0 && status.st_size > LargeJournalBytes) Disk.setFileSize(file.fd(), 0);
+}
+
+// Step 1 of a save: the journal, complete and synced. The file is kept from save to save and
+// written over from its start (its header tells its length), so that a save allocates no space
+// and changes no folder entry; only when it is created is its folder entry synced.
 void writeJournal(const std::string& journal, const FileStops& stops) {
-  FileHandle file(Disk.openFile(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  FileHandle file(Disk.openFile(journal.c_str(), O_WRONLY | O_CLOEXEC, 0));
+  bool created = false;
+  if (!file.isOpen()) {
+    if (errno != ENOENT) stopForFile(stops.opening, journal, errno);
+    file.reset(Disk.openFile(journal.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    created = true;
+  }
   if (!file.isOpen()) stopForFile(stops.opening, journal, errno);
   int64_t total = HeaderBytes + TrailerBytes;
   for (int32_t i = 0; i < EntryCount; ++i) total += EntryHeaderBytes + Entries[static_cast<std::size_t>(i)].length;
@@ -326,11 +350,11 @@ void writeJournal(const std::string& journal, const FileStops& stops) {
     if (!written) error = errno;
   }
   file.close();
-  written = written && syncFolderOf(journal);
+  written = written && (!created || syncFolderOf(journal));
   if (!written) {
     if (!error) error = errno;
-    // The data files were not touched: without its journal the save simply did not happen.
-    Disk.removeFile(journal.c_str());
+    // The data files were not touched: without a complete journal the save simply did not happen.
+    finishJournal(journal);
     stopForFile(stops.transfer, journal, error);
   }
 }
@@ -393,19 +417,20 @@ void rememberFile(DataFile file) {
   }
 }
 
-// A journal is complete when its size, both magics, its entries and its digest agree.
-bool journalIsComplete(int fd, int64_t size, const std::string& journal, const FileStops& stops) {
-  if (size < HeaderBytes + TrailerBytes) return false;
+// A journal is complete when its length, both magics, its entries and its digest agree.
+bool journalIsComplete(int fd, int64_t fileSize, const std::string& journal, const FileStops& stops) {
+  if (fileSize < HeaderBytes + TrailerBytes) return false;
   std::array<uint8_t, HeaderBytes> header {};
-  std::array<uint8_t, TrailerBytes> trailer {};
-  if (!readAll(fd, header.data(), HeaderBytes, 0) || !readAll(fd, trailer.data(), TrailerBytes, size - TrailerBytes)) {
-    stopForFile(stops.transfer, journal, errno);
-  }
+  if (!readAll(fd, header.data(), HeaderBytes, 0)) stopForFile(stops.transfer, journal, errno);
+  const uint64_t total = getU64(header.data() + 16);
   if (std::memcmp(header.data(), HeaderMagic.data(), HeaderMagic.size()) != 0 ||
-      std::memcmp(trailer.data() + DigestBytes, TrailerMagic.data(), TrailerMagic.size()) != 0 ||
-      getU64(header.data() + 16) != static_cast<uint64_t>(size)) {
+      total < static_cast<uint64_t>(HeaderBytes + TrailerBytes) || total > static_cast<uint64_t>(fileSize)) {
     return false;
   }
+  const auto size = static_cast<int64_t>(total);
+  std::array<uint8_t, TrailerBytes> trailer {};
+  if (!readAll(fd, trailer.data(), TrailerBytes, size - TrailerBytes)) stopForFile(stops.transfer, journal, errno);
+  if (std::memcmp(trailer.data() + DigestBytes, TrailerMagic.data(), TrailerMagic.size()) != 0) return false;
   DigestContext digest = newDigest();
   if (!digest) stopForFile(stops.transfer, journal, EIO);
   for (int64_t offset = 0; offset < size - TrailerBytes;) {
@@ -583,9 +608,7 @@ void commitDataFiles(uint32_t parts, const FileStops& stops) {
   if (EntryCount > 0) {
     writeJournal(journal, stops);
     writeInPlace(stops);
-    // The save is complete; a journal left behind by a failing removal would only be replayed
-    // with the same content.
-    Disk.removeFile(journal.c_str());
+    finishJournal(journal);
     rememberWrittenChanges();
   }
   if (parts & (CommitTimeLineDays | CommitWholeTimeLine)) ChangedDays.reset();
@@ -602,9 +625,17 @@ void recoverInterruptedSave(const FileStops& stops) {
   }
   struct stat status {};
   if (::fstat(file.fd(), &status) != 0) stopForFile(stops.transfer, journal, errno);
-  if (journalIsComplete(file.fd(), status.st_size, journal, stops)) replayJournal(file.fd(), journal, stops);
-  file.close();
-  Disk.removeFile(journal.c_str());
+  std::array<uint8_t, 8> magic {};
+  const bool started = status.st_size >= static_cast<int64_t>(magic.size()) &&
+                       readAll(file.fd(), magic.data(), static_cast<int64_t>(magic.size()), 0) &&
+                       std::memcmp(magic.data(), HeaderMagic.data(), magic.size()) == 0;
+  if (started) {
+    // Complete: the save may have been cut off while writing in place, so it is finished now.
+    // Incomplete: nothing was written in place yet, so the save never happened.
+    if (journalIsComplete(file.fd(), status.st_size, journal, stops)) replayJournal(file.fd(), journal, stops);
+    file.close();
+    finishJournal(journal);
+  }
   JournalPending = false;
 }
 

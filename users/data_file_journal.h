@@ -6,7 +6,8 @@
 //   1. the changed byte ranges (new content) are written to the journal with a SHA-256 digest,
 //      the journal is synced and its folder entry is synced;
 //   2. the ranges are written in place into the data files, which are synced;
-//   3. the journal is removed.
+//   3. the journal is marked finished (its magic cleared; the file is kept and written over by the
+//      next save, so that saves allocate no space and change no folder entry).
 // A journal that is found complete (digest correct) when the files are loaded is replayed first,
 // so a save interrupted in step 2 is finished; an incomplete journal means step 2 never began,
 // and it is discarded. Either way the files hold the old or the new content of every save, after

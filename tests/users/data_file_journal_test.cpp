@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -71,7 +72,6 @@ class SafeSaves : public InstalledStore {
     saveScoreFile();
   }
 
-  static bool journalExists() { return std::filesystem::exists(journalFilePath()); }
 };
 
 TEST_F(SafeSaves, ASaveWritesOnlyWhatChanged) {
@@ -99,7 +99,7 @@ TEST_F(SafeSaves, ASaveWritesOnlyWhatChanged) {
     EXPECT_EQ(Script.scoreBytes, c.scores);
     const int64_t changed = c.users + c.timeLine + c.scores;
     EXPECT_LE(Script.journalBytes, changed == 0 ? 0 : changed + 200);
-    EXPECT_FALSE(journalExists());
+    EXPECT_FALSE(storetest::journalPending());
   }
   const uint64_t expected = tablesDigest();
   reloadFromDisk();
@@ -172,11 +172,16 @@ TEST_F(SafeSaves, ACompleteJournalIsReplayedAndAnIncompleteOneDiscarded) {
   const int32_t calls = Script.calls;
   const uint64_t newState = tablesDigest();
   goBack(*before);
-  storetest::useScriptedDisk(calls, true);  // the last call removes the journal
+  storetest::useScriptedDisk(calls, true);  // the last call marks the journal finished
   EXPECT_THROW(operation(), storetest::SimulatedKill);
   useDiskRoutines(realDiskRoutines());
   const storetest::FileBytes journalFile(journalFilePath());
-  const std::vector<uint8_t> journal(journalFile.data(), journalFile.data() + journalFile.size());
+  // The journal file is kept from save to save: its header tells how much of it this save wrote.
+  ASSERT_GT(journalFile.size(), 24u);
+  uint64_t total = 0;
+  std::memcpy(&total, journalFile.data() + 16, sizeof total);
+  ASSERT_LE(total, journalFile.size());
+  const std::vector<uint8_t> journal(journalFile.data(), journalFile.data() + total);
   ASSERT_GT(journal.size(), 145344u);
   reloadFromDisk();  // as the next start would
 
@@ -204,7 +209,7 @@ TEST_F(SafeSaves, ACompleteJournalIsReplayedAndAnIncompleteOneDiscarded) {
     placeJournal(bytes);
     reloadFromDisk();
     EXPECT_EQ(tablesDigest(), c.replayed ? newState : oldState);
-    EXPECT_FALSE(journalExists());
+    EXPECT_FALSE(storetest::journalPending());
   }
 }
 
@@ -248,16 +253,16 @@ TEST_F(SafeSaves, EveryDiskCallOfASaveCanFailOrBeKilled) {
           FatalStopCatcher catcher;
           try {
             c.operation();
-            // Only the removal of the finished journal may fail without a stop: the save is
-            // complete, and a journal left behind holds the same content.
-            EXPECT_EQ(call, calls);
+            // Only marking the journal finished may fail without a stop: the save is complete,
+            // and a journal left complete holds the same content.
+            EXPECT_GE(call, calls - 1);
           } catch (const FatalStop& stop) {
             EXPECT_TRUE(stop.stopNumber >= c.firstStop && stop.stopNumber <= c.firstStop + 2) << stop.stopNumber;
           }
         }
         useDiskRoutines(realDiskRoutines());
         reloadFromDisk();
-        EXPECT_FALSE(journalExists());
+        EXPECT_FALSE(storetest::journalPending());
         const uint64_t state = tablesDigest();
         ++attempts;
         if (state == oldState) {

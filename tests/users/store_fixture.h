@@ -174,6 +174,12 @@ inline uint64_t tablesDigest(int32_t timeLineSlots = UserSlotCount) {
   return digest * 31 + fingerprintOf(ScoreTable.data(), sizeof ScoreTable);
 }
 
+// True while the journal holds a save that was begun and not finished.
+inline bool journalPending() {
+  const FileBytes journal(journalFilePath());
+  return journal.size() >= 8 && std::memcmp(journal.data(), "ZVSAVE01", 8) == 0;
+}
+
 inline std::string resourcePath(const char* name) { return DataFolder + "ResourceFiles/" + name; }
 
 // Test folders live in memory (/dev/shm) when it has room: a 290 MB file freed on a disk mounted

@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <random>
 #include <string>
 #include <thread>
@@ -92,9 +92,11 @@ class KillTest : public InstalledStore {
 TEST_F(KillTest, SigkillAtRandomMomentsLeavesTheStateBeforeOrAfterTheSave) {
   constexpr int32_t Kills = 200;
   std::mt19937 random(20240607);
-  // The kill falls in a random one of the next few operations, at a random moment after it started.
+  // The kill falls in a random one of the next few operations, at a random moment after it started:
+  // 20 microseconds to 40 milliseconds, evenly on a logarithmic scale, so that the short saves are
+  // hit in every phase as often as the long ones.
   std::uniform_int_distribution<int32_t> operationsToWait(0, 2);
-  std::uniform_int_distribution<int32_t> delayMicroseconds(0, 20000);
+  std::uniform_real_distribution<double> logDelay(std::log(20.0), std::log(40000.0));
   int32_t next = 1;  // the next operation; the files hold the state after next - 1
   int32_t keptOld = 0, keptNew = 0, journalsFound = 0, operationsRun = 0;
   for (int32_t kill = 0; kill < Kills; ++kill) {
@@ -116,7 +118,7 @@ TEST_F(KillTest, SigkillAtRandomMomentsLeavesTheStateBeforeOrAfterTheSave) {
     while (started < target) {
       ASSERT_EQ(read(channel[0], &started, sizeof started), static_cast<ssize_t>(sizeof started));
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+    std::this_thread::sleep_for(std::chrono::microseconds(static_cast<int64_t>(std::exp(logDelay(random)))));
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -133,7 +135,7 @@ TEST_F(KillTest, SigkillAtRandomMomentsLeavesTheStateBeforeOrAfterTheSave) {
     const uint64_t after = tablesDigest(UserRowSlots + 1);
     useDiskRoutines(realDiskRoutines());
 
-    journalsFound += std::filesystem::exists(journalFilePath()) ? 1 : 0;
+    journalsFound += storetest::journalPending() ? 1 : 0;
     reloadFromDisk();
     const uint64_t loaded = tablesDigest(UserRowSlots + 1);
     if (loaded == before) {
