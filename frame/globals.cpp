@@ -14,6 +14,7 @@ int32_t WindowHeight = 765;
 int32_t SelectedLesson = 0;
 int32_t CurrentTessitura = 0;
 double ExerciseTimeFactor = 1.0;
+const std::string VersionString = "Zelvaro version 1.0 (Linux)";
 std::string ProgressName;
 
 int32_t FrameCounter = 0;

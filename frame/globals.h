@@ -54,6 +54,9 @@ extern int32_t CurrentTessitura;
 // Time factor of the current lesson's exercise (1.0 until a lesson file sets it).
 extern double ExerciseTimeFactor;
 
+// The program's version text, shown by the start-up screen and the about box.
+extern const std::string VersionString;
+
 // The name of the current state of a scripted screen, copied there every frame (at most 250
 // characters).
 extern std::string ProgressName;

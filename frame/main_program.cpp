@@ -14,6 +14,7 @@
 #include "frame/frame_timer.h"
 #include "frame/globals.h"
 #include "frame/screen_dispatch.h"
+#include "frame/startup_pictures.h"
 #include "frame/startup_screen.h"
 #include "frame/terminate_screen.h"
 #include "frame/toolkit/random_numbers.h"
@@ -109,6 +110,9 @@ void mainProgram(int argc, char** argv) {
   registerCallbacks();
 
   seedRandom(platform::tickCountMs());
+  // The terminate screen and the start-up screen both draw the loop animation and the status bar
+  // from their first frame on: their pictures are read before either is drawn.
+  loadScreenPictures();
   setUpTerminateScreen();
   setUpStartupScreen();
 

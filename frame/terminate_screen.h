@@ -1,5 +1,17 @@
 #pragma once
-// The terminate screen (no sound input device) (screen 1).
+// The terminate screen (screen 1): the first and only screen of a run without a usable
+// microphone. It explains why the program cannot work and offers one button that ends it.
+
+#include <cstdint>
+
+#include "frame/toolkit/widget.h"
+
+extern int32_t TerminatePhase;  // 0 enter, 1 active
+extern int32_t TerminatePendingAction;
+extern int32_t TerminateReleasedAction;
+extern int32_t TerminateAnimationTick;
+extern int32_t TerminateFont;
+extern Widget TerminateCloseWidget;
 
 void setUpTerminateScreen();
 void drawTerminateScreen();
