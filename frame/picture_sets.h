@@ -41,9 +41,8 @@ const ArchivePicture& archivePicture(PictureSetId set, int32_t index);
 // Every set, in the order of PictureSetId.
 extern const PictureSetId AllPictureSets[PictureSetCount];
 
-// Texture-table sizes of the loaders (one more than the highest entry).
-inline constexpr int32_t LoopAnimationPictureCount = 38;
-inline constexpr int32_t StatusBarPictureCount = 14;
+// Texture-table sizes of the loaders (one more than the highest entry). The loop animation's and
+// the status bar's tables are the toolkit's (frame/toolkit/drawing_helpers.h, status_bar.h).
 inline constexpr int32_t Images6EntryCount = 175;
 inline constexpr int32_t NotationEntryCount = 116;
 inline constexpr int32_t NotePictureEntryCount = 110;  // entries 1..109

@@ -7,8 +7,8 @@
 #include "frame/toolkit/picture_archive.h"
 #include "frame/toolkit/status_bar.h"
 
-std::array<GLuint, 175> Images6Pictures {};
-std::array<GLuint, 116> NotationPictures {};
+std::array<GLuint, Images6EntryCount> Images6Pictures {};
+std::array<GLuint, NotationEntryCount> NotationPictures {};
 
 namespace {
 

@@ -8,8 +8,10 @@
 #include <array>
 #include <cstdint>
 
-extern std::array<GLuint, 175> Images6Pictures;   // "Images6": entries 0..174
-extern std::array<GLuint, 116> NotationPictures;  // "Images7": entries 0..115; 65 and 66 stay 0
+#include "frame/picture_sets.h"
+
+extern std::array<GLuint, Images6EntryCount> Images6Pictures;   // "Images6": entries 0..174
+extern std::array<GLuint, NotationEntryCount> NotationPictures;  // "Images7": entries 0..115; 65 and 66 stay 0
 
 // Reads "Images8" into LoopAnimationPictures and "Images9" into StatusBarPictures, once per run:
 // the start-up and the terminate screen both draw them from their first frame on.
