@@ -19,10 +19,15 @@ void openArchive(PictureSetId set) {
 }
 
 // Reads archive picture `index` of the set into the texture table entry the set names for it.
+void readInto(GLuint* table, size_t tableSize, PictureSetId set, int32_t index) {
+  const ArchivePicture& picture = archivePicture(set, index);
+  const GLuint texture = readArchivePicture(picture.width, picture.height, 0);
+  if (static_cast<size_t>(picture.entry) < tableSize) table[picture.entry] = texture;
+}
+
 template <size_t N>
 void readInto(std::array<GLuint, N>& table, PictureSetId set, int32_t index) {
-  const ArchivePicture& picture = archivePicture(set, index);
-  table[static_cast<size_t>(picture.entry)] = readArchivePicture(picture.width, picture.height, 0);
+  readInto(table.data(), N, set, index);
 }
 
 }  // namespace
