@@ -59,7 +59,9 @@ TEST(StartupPicturesTest, Images6StepsReadTheArchiveInOrderIntoTheirEntries) {
     const int32_t picture = images6PictureOfStep(step);
     const bool reads = (step >= 5 && step <= 85) || (step >= 87 && step <= 167) || (step >= 172 && step <= 184);
     ASSERT_EQ(picture >= 0, reads) << step;
-    if (reads) EXPECT_EQ(picture, expected++) << step;
+    if (reads) {
+      EXPECT_EQ(picture, expected++) << step;
+    }
   }
   EXPECT_EQ(expected, 175);
   EXPECT_EQ(archivePicture(PictureSetId::Images6, 162).entry, 174);
