@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "frame/picture_sets.h"
+#include "frame/toolkit/drawing_helpers.h"
+#include "frame/toolkit/status_bar.h"
 
 namespace {
 

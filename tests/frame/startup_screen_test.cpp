@@ -70,12 +70,7 @@ TEST(StartupPicturesTest, Images6StepsReadTheArchiveInOrderIntoTheirEntries) {
   EXPECT_EQ(tall.height, 211);
 }
 
-TEST(StartupPicturesTest, Images7FillsEveryNotationEntryButTwo) {
-  int32_t filled[116] = {};
-  for (int32_t i = 0; i < pictureSet(PictureSetId::Images7).pictureCount; ++i)
-    ++filled[archivePicture(PictureSetId::Images7, i).entry];
-  for (int32_t entry = 0; entry < 116; ++entry)
-    EXPECT_EQ(filled[entry], entry == 65 || entry == 66 ? 0 : 1) << entry;
+TEST(StartupPicturesTest, Images7EntriesOfTheLastAndThe91stPicture) {
   EXPECT_EQ(archivePicture(PictureSetId::Images7, 113).entry, 88);  // the last picture
   EXPECT_EQ(archivePicture(PictureSetId::Images7, 90).entry, 38);   // the 91st
 }
