@@ -57,8 +57,15 @@ class StartupTest(harness.SessionTest):
         session = self.session
         session.start()
         session.wait_for_screen(0)
-        time.sleep(0.3)
-        picture = session.pixels()
+        # Wait until the progress bar's bright part has begun (x 345..595 at y 100..120).
+        deadline = time.monotonic() + 20
+        while True:
+            picture = session.pixels()
+            red, green, blue = picture.pixel(350, 110)
+            if red > 200 or time.monotonic() > deadline:
+                break
+            time.sleep(0.2)
+        self.assertGreater(red, 200)
         picture.save_png(os.path.join(harness.screenshot_folder(), "startup_loading.png"))
         # The mascot of the loop animation (centred at 175, 150) and the status picture are drawn.
         self.assertGreater(dark_pixels(picture, 60, 100, 290, 200), 50)
