@@ -13,9 +13,9 @@ double equalTemperedFrequency(double noteIndex);
 enum class Instrument { Flute, Sine, MaleVoice, Guitar, Trumpet, Piano, Organ, Violin };
 
 // Length of the instrument samples: longer than the 40 frames (about 1.86 s) a voice sounds.
-inline constexpr double VoiceSampleSeconds = 3.0;
+inline constexpr double VoiceSampleSeconds = 2.2;
 // Length of the chord samples: longer than the 80 frames (about 3.72 s) a chord sounds.
-inline constexpr double ChordSampleSeconds = 4.5;
+inline constexpr double ChordSampleSeconds = 4.0;
 
 // One note of an instrument: `seconds` of sound including its release, at peak level `level`.
 Sound synthesizeNote(Instrument instrument, double frequency, double seconds, double level);
