@@ -1,0 +1,60 @@
+#pragma once
+// The statistics import: a timeline statistics file (the export of the timeline statistics
+// screen, see users/statistics_file_format.h) read into one user slot. It replaces the slot's
+// 100 timeline days and, for a version-2 file, the 16 counter blocks of its user record; nothing
+// else of the slot changes. The file is read into a staging copy first and taken over only when
+// every test passed, so a rejected file leaves the slot as it was. The import works in memory:
+// the caller saves the users file after a success.
+
+#include <array>
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <string_view>
+
+#include "users/user_records.h"
+
+// Result codes. Codes 4 and 26 are not used.
+enum StatisticsImportResult : int32_t {
+  ImportSucceeded = 0,
+  ImportHeaderLength = 1,        // line 1 is shorter than 22 or longer than 50 characters
+  ImportNotStatisticsFile = 2,   // line 1 does not begin with "ZVQSt"
+  ImportSecondLineLength = 3,    // line 2 is shorter than 30 or longer than 80 characters
+  ImportUserMismatch = 5,        // line 3 is not the slot's user name
+  ImportSnapshotMarker = 24,     // version 2: the snapshot marker line does not begin with "S"
+  ImportTimeLineMarker = 25,     // the timeline marker line does not begin with "t"
+  ImportMonthName = 27,          // a day's month is none of "Jan" .. "Dec"
+  ImportMonthHyphen = 28,        // no "-" after a day's month
+  ImportCheckFirstHalf = 29,     // check characters 1 to 4 do not match
+  ImportCheckSecondHalf = 30,    // check characters 5 to 8 do not match
+  ImportCheckLineShort = 31,     // the check line is shorter than 8 characters
+  ImportReservedNotZero = 32,    // line 5 or line 6 is not 0
+  ImportMalformedLine = 33,      // a line does not hold the number or date its place asks for
+  ImportValueOutOfRange = 34,    // a day's octave mask is outside 0..15 or its grid level outside 0..13
+  ImportCannotOpen = 36,         // the file cannot be opened for reading
+};
+
+// What a file gives a slot: the counter blocks of the user record (version 2 only) and the days.
+struct StatisticsImportData {
+  bool SnapshotRead = false;
+  std::array<GridCounterBlock, OctaveMaskCount> Snapshot {};
+  UserTimeLine Days {};
+};
+
+// Reads a statistics file's text. `data` must hold the slot's present blocks and days on entry:
+// the reader overwrites the fields the file carries and leaves the reserved bytes as they are.
+// `userName` is the slot's user name, which line 3 must equal. Returns a result code; the first
+// failing test ends the reading. Never stops the program, whatever the text.
+int32_t readTimeLineStatistics(std::istream& in, std::string_view userName, StatisticsImportData& data);
+
+// Imports the file at `path` into users slot 0..5 (UsersTable and TimeLineTable, memory only).
+// On any result but 0 the slot is unchanged.
+int32_t importTimeLineStatistics(int32_t slot, const std::string& path);
+
+// The Alert a result is reported with: the first line, and a second line explaining the codes
+// that have no message of their own (empty otherwise).
+struct ImportResultAlert {
+  std::string Line1;
+  std::string Line2;
+};
+ImportResultAlert importResultAlert(int32_t result);
