@@ -1,11 +1,119 @@
 #include "users/about_screen.h"
 
-// Not built yet: the screen draws nothing and ignores its input.
+#include <GL/gl.h>
 
-void setUpAboutScreen() {}
-void drawAboutScreen() {}
-void handleAboutKey(unsigned char, int, int) {}
-void handleAboutSpecialKey(int, int, int) {}
-void handleAboutMouse(int, int, int, int) {}
-void handleAboutMotion(int, int) {}
-void handleAboutPassiveMotion(int, int) {}
+#include "frame/globals.h"
+#include "frame/toolkit/drawing_helpers.h"
+#include "frame/toolkit/popup_list.h"
+#include "frame/toolkit/screen_pattern.h"
+#include "frame/toolkit/status_bar.h"
+#include "frame/toolkit/text_field.h"
+#include "users/front_door_drawing.h"
+
+int32_t AboutPhase = 0;
+int32_t AboutPendingAction = 0;
+int32_t AboutReleasedAction = 0;
+int32_t AboutAnimationTick = 0;
+int32_t AboutFont = 2;
+Widget AboutCloseButton;
+
+namespace {
+
+constexpr int32_t ActionClose = 25;
+constexpr int32_t AboutStatusPicture = 3;
+
+const ScreenControl AboutControls[] {
+    {&AboutCloseButton, {.leftRelease = ActionClose},
+     "Release Button to return to the User selection dialog", "Click to return to the User selection dialog"},
+};
+const ScreenInput AboutInput {&AboutPendingAction, &AboutReleasedAction, AboutControls};
+
+void drawPanel() {
+  glDisable(GL_TEXTURE_2D);
+  glColor4f(1.0f, 1.0f, 1.0f, 0.5f);
+  glBegin(GL_QUADS);
+  glVertex3d(100, 230, -11);
+  glVertex3d(940, 230, -11);
+  glVertex3d(940, 650, -11);
+  glVertex3d(100, 650, -11);
+  glEnd();
+}
+
+void drawAboutContent() {
+  drawProductHeading(AboutFont, "Zelvaro");
+  drawPanel();
+  drawColouredText(AboutFont, PanelBlack, "About", 130, 620);
+  drawColouredText(AboutFont, PanelBlack, "Zelvaro is made by Brevantis", 130, 420);
+  drawColouredText(AboutFont, PanelBlack, "Version", 130, 340);
+  drawColouredText(AboutFont, PanelBlack, VersionString, 130, 320);
+  drawControlBox(AboutFont, "Close About-Box .........");
+}
+
+}  // namespace
+
+void setUpAboutScreen() {
+  AboutPhase = 0;
+  createWidget(0, AboutCloseButton, PushButton, 580, 643, 158, 176, WidgetIdle, 1, "Close", nullptr);
+  AboutFont = 2;
+}
+
+int32_t releaseAboutButtons(Widget& widget) { return releaseScreenButtons(AboutInput, widget); }
+
+void drawAboutButtons() { drawScreenButtons(AboutInput); }
+
+void getAboutButtonAction() {
+  takeReleasedAction(AboutInput);
+  if (runSharedAction(AboutInput, {}, AboutAnimationTick)) return;
+  if (AboutPendingAction == ActionClose) {
+    AboutCloseButton.State = WidgetIdle;
+    PromptLine.clear();
+    clearFocus();
+    AboutPhase = 0;
+    CurrentScreen = ScreenUserSelection;
+  }
+  AboutPendingAction = 0;
+}
+
+void drawAboutScreen() {
+  if (AboutPhase == 0) {
+    enterScreen();
+    setFocus(&AboutCloseButton);
+    AboutPhase = 1;
+    return;
+  }
+  if (AboutPendingAction != 0 || AboutReleasedAction != 0) getAboutButtonAction();
+  beginScreenDrawing();
+  drawLoopAnimation(AboutAnimationTick / AnimationTicksPerPicture);
+  drawAboutContent();
+  drawAboutButtons();
+  drawPopupList();
+  drawFieldCaret();
+  drawStatusBar(AboutStatusPicture, "About Zelvaro");
+  finishScreenFrame(AboutAnimationTick);
+}
+
+void handleAboutKey(unsigned char key, int, int) {
+  if (!screenTakesKey(AboutInput, key) || AboutPhase != 1 || EditingActive) return;
+  AlertFollowUp = 0;
+  if (key != KeyReturn) {
+    setAlert("Click \"Quit\" or hit <Return>", "to return", "");
+  } else if (AboutCloseButton.Focus) {
+    AboutPendingAction = ActionClose;
+  } else {
+    setAlert("Click \"Quit\" to return", "", "");
+  }
+}
+
+void handleAboutSpecialKey(int, int, int) { screenTakesSpecialKey(); }
+
+void handleAboutMouse(int button, int state, int x, int y) {
+  if (AboutPhase == 1) handleScreenMouse(AboutInput, button, state, x, y);
+}
+
+void handleAboutMotion(int x, int y) {
+  if (AboutPhase == 1) handleScreenMotion(AboutInput, x, y);
+}
+
+void handleAboutPassiveMotion(int x, int y) {
+  if (AboutPhase == 1) handleScreenPassiveMotion(AboutInput, x, y);
+}

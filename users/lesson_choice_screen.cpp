@@ -3,6 +3,7 @@
 // Not built yet: the screen draws nothing and ignores its input.
 
 void setUpLessonChoiceScreen() {}
+void enterLessonChoice() {}
 void drawLessonChoiceScreen() {}
 void handleLessonChoiceKey(unsigned char, int, int) {}
 void handleLessonChoiceSpecialKey(int, int, int) {}

@@ -2,6 +2,8 @@
 // The lesson choice screen (screen 6).
 
 void setUpLessonChoiceScreen();
+// Prepares the screen for the user just started on the user selection screen.
+void enterLessonChoice();
 void drawLessonChoiceScreen();
 void handleLessonChoiceKey(unsigned char key, int x, int y);
 void handleLessonChoiceSpecialKey(int key, int x, int y);

@@ -1,7 +1,47 @@
 #pragma once
-// The user selection screen (screen 3).
+// The user selection screen (screen 3): the six user rows of the users table. A user starts the
+// lessons (screen 6), gets a tessitura, is added, is deleted once the administrator password has
+// been authorised, or gets a timeline statistics file imported; "About" opens the about box
+// (screen 4) and "Exit" ends the program.
+//
+// The authorisation to delete users lasts while the screen stays shown: leaving it (starting a
+// user, About, Exit) withdraws it.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "frame/toolkit/widget.h"
+
+// The current user, set together when a user is started here and read by every later screen.
+extern int32_t CurrentUserRow;    // row 0..5; -1 before any user is started
+extern int32_t CurrentUserId;     // 1..10
+extern std::string CurrentUserName;
+extern int32_t CurrentTessitura;  // 0 none, 1 low, 2 medium, 3 high
+
+inline constexpr int32_t UserRowCount = 6;
+
+extern int32_t UserSelectionPhase;  // 0 entering (first frame), 2 active
+extern int32_t UserSelectionPendingAction;
+extern int32_t UserSelectionReleasedAction;
+extern int32_t UserSelectionAnimationTick;
+extern int32_t UserSelectionFont;
+extern int32_t NewUserTessitura;      // 3 high, 2 medium, 1 low: applied by the next Add
+extern bool DeletionAllowed;          // the administrator password was authorised
+extern std::string AdminPasswordEntry;  // the text last entered in the password field
+
+extern Widget AboutButton;
+extern std::array<Widget, UserRowCount> UserNameButtons, UserTessituraPopups, UserDeleteButtons,
+    UserImportButtons;
+extern Widget NewUserField, NewUserTessituraPopup, AddUserButton, AdminPasswordField, AuthorizeButton,
+    ExitButton;
 
 void setUpUserSelectionScreen();
+// Re-creates the six rows and their Import buttons from UsersTable slots 0..5.
+void buildUserRows();
+int32_t releaseUserSelectionButtons(Widget& widget);
+void drawUserSelectionButtons();
+void getUserSelectionButtonAction();
 void drawUserSelectionScreen();
 void handleUserSelectionKey(unsigned char key, int x, int y);
 void handleUserSelectionSpecialKey(int key, int x, int y);

@@ -2,6 +2,7 @@
 
 #include "frame/toolkit/drawing_helpers.h"
 #include "frame/toolkit/text_drawing.h"
+#include "frame/trace.h"
 
 std::string AlertLine1;
 std::string AlertLine2;
@@ -83,9 +84,15 @@ void drawLayout(const StatusBarLayout& layout) {
 }  // namespace
 
 void setAlert(std::string_view line1, std::string_view line2, std::string_view line3) {
+  const bool changed = AlertLine1 != line1.substr(0, LineCapacity) || AlertLine2 != line2.substr(0, LineCapacity) ||
+                       AlertLine3 != line3.substr(0, LineCapacity);
   AlertLine1 = line1.substr(0, LineCapacity);
   AlertLine2 = line2.substr(0, LineCapacity);
   AlertLine3 = line3.substr(0, LineCapacity);
+  // End-to-end tests read what the Alert and the help lines say from the test build's trace.
+  if (TraceEnabled && changed) {
+    traceLine("alert", "%s|%s|%s", AlertLine1.c_str(), AlertLine2.c_str(), AlertLine3.c_str());
+  }
   glColor4f(0.9f, 0.9f, 0.9f, 0.4f);
 }
 
