@@ -8,6 +8,7 @@
 #include "frame/toolkit/screen_pattern.h"
 #include "frame/toolkit/status_bar.h"
 #include "frame/toolkit/text_field.h"
+#include "frame/trace.h"
 #include "users/front_door_drawing.h"
 
 int32_t AboutPhase = 0;
@@ -79,6 +80,7 @@ void drawAboutScreen() {
     enterScreen();
     setFocus(&AboutCloseButton);
     AboutPhase = 1;
+    traceLine("about", "%.*s", static_cast<int>(VersionString.size()), VersionString.data());
     return;
   }
   if (AboutPendingAction != 0 || AboutReleasedAction != 0) getAboutButtonAction();

@@ -59,8 +59,19 @@ std::string_view trimBlanks(std::string_view text) {
   return text;
 }
 
-// A 32-bit signed integer; text is one number with blanks around it at most.
-bool parseInteger(std::string_view text, int32_t& value) {
+bool parseDigits(std::string_view text, int32_t& value) {
+  if (text.empty()) return false;
+  value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  return true;
+}
+
+}  // namespace
+
+bool parseStatisticsInteger(std::string_view text, int32_t& value) {
   text = trimBlanks(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty()) return false;
@@ -68,8 +79,7 @@ bool parseInteger(std::string_view text, int32_t& value) {
   return error == std::errc {} && end == text.data() + text.size();
 }
 
-// A finite real number in decimal or exponent notation.
-bool parseReal(std::string_view text, double& value) {
+bool parseStatisticsReal(std::string_view text, double& value) {
   text = trimBlanks(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty()) return false;
@@ -78,14 +88,13 @@ bool parseReal(std::string_view text, double& value) {
   return error == std::errc {} && end == text.data() + text.size() && std::isfinite(value);
 }
 
-// The four counters of a cell, each stored as its low 16 bits.
-bool parseCellCounters(std::string_view text, CellCounters& cell) {
+bool parseCellCounterLine(std::string_view text, CellCounters& cell) {
   std::array<int32_t, 4> values {};
   for (int32_t& value : values) {
     text = trimBlanks(text);
     size_t length = 0;
     while (length < text.size() && text[length] != ' ' && text[length] != '\t') ++length;
-    if (!parseInteger(text.substr(0, length), value)) return false;
+    if (!parseStatisticsInteger(text.substr(0, length), value)) return false;
     text.remove_prefix(length);
   }
   if (!trimBlanks(text).empty()) return false;
@@ -97,39 +106,7 @@ bool parseCellCounters(std::string_view text, CellCounters& cell) {
   return true;
 }
 
-// One counter block: the block number (skipped), per cell its number (skipped) and its counters,
-// the flag line.
-int32_t readCounterBlock(LineReader& lines, GridCounterBlock& block) {
-  lines.next();
-  for (CellCounters& cell : block.CellCounters) {
-    lines.next();
-    if (!parseCellCounters(lines.next(), cell)) return ImportMalformedLine;
-  }
-  const std::string_view flag = lines.next();
-  block.BlockFlag = !flag.empty() && (flag.front() == 't' || flag.front() == 'T') ? 1 : 0;
-  return ImportSucceeded;
-}
-
-int32_t readCounterBlocks(LineReader& lines, std::array<GridCounterBlock, OctaveMaskCount>& blocks) {
-  for (GridCounterBlock& block : blocks) {
-    if (const int32_t result = readCounterBlock(lines, block); result != ImportSucceeded) return result;
-  }
-  return ImportSucceeded;
-}
-
-bool parseDigits(std::string_view text, int32_t& value) {
-  if (text.empty()) return false;
-  value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + (c - '0');
-  }
-  return true;
-}
-
-// A date line "9-Sep-09": day of month (one or two digits), "-", the month's three letters, "-",
-// two digits of the year 2000 + yy.
-int32_t parseDateLine(std::string_view line, double& dayNumber) {
+int32_t parseStatisticsDateLine(std::string_view line, double& dayNumber) {
   const size_t firstHyphen = line.find('-');
   if (firstHyphen == std::string_view::npos) return ImportMonthName;
   const std::string_view monthText = line.substr(firstHyphen + 1, 3);
@@ -156,15 +133,37 @@ int32_t parseDateLine(std::string_view line, double& dayNumber) {
   return ImportSucceeded;
 }
 
+namespace {
+
+// One counter block: the block number (skipped), per cell its number (skipped) and its counters,
+// the flag line.
+int32_t readCounterBlock(LineReader& lines, GridCounterBlock& block) {
+  lines.next();
+  for (CellCounters& cell : block.CellCounters) {
+    lines.next();
+    if (!parseCellCounterLine(lines.next(), cell)) return ImportMalformedLine;
+  }
+  const std::string_view flag = lines.next();
+  block.BlockFlag = !flag.empty() && (flag.front() == 't' || flag.front() == 'T') ? 1 : 0;
+  return ImportSucceeded;
+}
+
+int32_t readCounterBlocks(LineReader& lines, std::array<GridCounterBlock, OctaveMaskCount>& blocks) {
+  for (GridCounterBlock& block : blocks) {
+    if (const int32_t result = readCounterBlock(lines, block); result != ImportSucceeded) return result;
+  }
+  return ImportSucceeded;
+}
+
 int32_t readDay(LineReader& lines, StatisticsCheckSums& sums, TimeLineDay& day) {
   const std::string_view dateLine = lines.next();
   addToCheckSums(sums, dateLine);
-  if (const int32_t result = parseDateLine(dateLine, day.DayDate); result != ImportSucceeded) {
+  if (const int32_t result = parseStatisticsDateLine(dateLine, day.DayDate); result != ImportSucceeded) {
     return result;
   }
   int32_t octaveMask = 0, gridLevel = 0;
-  if (!parseInteger(lines.next(), day.DayBestScore) || !parseReal(lines.next(), day.DayMaxAnswerTime) ||
-      !parseInteger(lines.next(), octaveMask) || !parseInteger(lines.next(), gridLevel)) {
+  if (!parseStatisticsInteger(lines.next(), day.DayBestScore) || !parseStatisticsReal(lines.next(), day.DayMaxAnswerTime) ||
+      !parseStatisticsInteger(lines.next(), octaveMask) || !parseStatisticsInteger(lines.next(), gridLevel)) {
     return ImportMalformedLine;
   }
   // Both values index tables of the statistics screens and the test.
@@ -205,7 +204,7 @@ class FileReadBuffer : public std::streambuf {
 
 bool isZeroLine(std::string_view line) {
   int32_t value = 0;
-  return parseInteger(line, value) && value == 0;
+  return parseStatisticsInteger(line, value) && value == 0;
 }
 
 }  // namespace

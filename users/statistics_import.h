@@ -47,6 +47,17 @@ struct StatisticsImportData {
 // failing test ends the reading. Never stops the program, whatever the text.
 int32_t readTimeLineStatistics(std::istream& in, std::string_view userName, StatisticsImportData& data);
 
+// The readers of single lines.
+// A 32-bit signed integer; the line is one number with blanks around it at most.
+bool parseStatisticsInteger(std::string_view line, int32_t& value);
+// A finite real number in decimal or exponent notation.
+bool parseStatisticsReal(std::string_view line, double& value);
+// The four counters of a cell, each followed by a blank; each is stored as its low 16 bits.
+bool parseCellCounterLine(std::string_view line, CellCounters& cell);
+// A date line "9-Sep-09": day of month (one or two digits), "-", the month's three letters, "-",
+// two digits of the year 2000 + yy. 0, or 27 (no month), 28 (no "-" after it), 33 (no such date).
+int32_t parseStatisticsDateLine(std::string_view line, double& dayNumber);
+
 // Imports the file at `path` into users slot 0..5 (UsersTable and TimeLineTable, memory only).
 // On any result but 0 the slot is unchanged.
 int32_t importTimeLineStatistics(int32_t slot, const std::string& path);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -343,4 +344,33 @@ TEST_F(StatisticsImportSlotTest, AFileThatCannotBeReadOrARowWithoutUserChangeNot
   *userBefore_ = UsersTable[Slot];
   EXPECT_EQ(importTimeLineStatistics(Slot, write(file)), ImportUserMismatch);
   EXPECT_TRUE(slotUnchanged());
+}
+
+TEST(StatisticsImportLineTest, NumbersAreWholeDecimalNumbersWithBlanksAround) {
+  const std::vector<std::pair<std::string, std::optional<int32_t>>> integers {
+      {"0", 0}, {" 7 ", 7}, {"+5", 5}, {"-32769", -32769}, {"2147483647", 2147483647},
+      {"2147483648", std::nullopt}, {"", std::nullopt}, {"  ", std::nullopt}, {"1 2", std::nullopt},
+      {"0x10", std::nullopt}, {"5.0", std::nullopt}, {"++5", std::nullopt}, {"-", std::nullopt},
+  };
+  for (const auto& [text, expected] : integers) {
+    SCOPED_TRACE(text);
+    int32_t value = -99;
+    EXPECT_EQ(parseStatisticsInteger(text, value), expected.has_value());
+    if (expected) {
+      EXPECT_EQ(value, *expected);
+    }
+  }
+  const std::vector<std::pair<std::string, std::optional<double>>> reals {
+      {" 2.34500000000000E+003", 2345.0}, {"-1.5e-3", -0.0015}, {"42", 42.0}, {"+.5", 0.5},
+      {"1e400", std::nullopt}, {"nan", std::nullopt}, {"-inf", std::nullopt}, {"0x1p3", std::nullopt},
+      {"3,5", std::nullopt}, {"", std::nullopt},
+  };
+  for (const auto& [text, expected] : reals) {
+    SCOPED_TRACE(text);
+    double value = -99;
+    EXPECT_EQ(parseStatisticsReal(text, value), expected.has_value());
+    if (expected) {
+      EXPECT_DOUBLE_EQ(value, *expected);
+    }
+  }
 }
