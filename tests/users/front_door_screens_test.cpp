@@ -19,6 +19,7 @@
 #include "frame/toolkit/toolkit_state.h"
 #include "users/about_screen.h"
 #include "users/admin_password.h"
+#include "users/data_file_journal.h"
 #include "users/first_use_screen.h"
 #include "users/name_filter.h"
 #include "users/user_records.h"
@@ -33,7 +34,17 @@ constexpr int SpecialDown = 103;
 // A fresh data folder with ResourceFiles/, zeroed user tables, and a clean toolkit.
 class FrontDoorTest : public testing::Test {
  protected:
+  // The data files are written as the program writes them, less the syncs to the disk: they make
+  // no difference here and cost seconds per installation.
+  static void skipSyncs() {
+    static DiskRoutines routines = realDiskRoutines();
+    routines.syncFile = [](int) { return 0; };
+    routines.syncFolder = [](int) { return 0; };
+    useDiskRoutines(routines);
+  }
+
   static void makeDataFolder(std::string& folder) {
+    skipSyncs();
     char pattern[] = "/tmp/zelvaro-front-door-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     folder = pattern;
@@ -98,6 +109,7 @@ class FirstUseScreenTest : public FrontDoorTest {
   }
 
   void TearDown() override {
+    useDiskRoutines(realDiskRoutines());
     if (!folder_.empty()) std::filesystem::remove_all(folder_);
   }
 
@@ -194,6 +206,7 @@ class UserSelectionScreenTest : public FrontDoorTest {
   static void TearDownTestSuite() {
     if (folder_.empty()) return;
     setenv("PATH", savedPath_.c_str(), 1);
+    useDiskRoutines(realDiskRoutines());
     std::filesystem::remove_all(folder_);
     folder_.clear();
   }
