@@ -8,8 +8,6 @@ std::string ImagesFolder;
 std::string DocumentsFolder;
 std::string LogPath;
 
-const std::string_view VersionString = "Zelvaro version 1.0 (Linux)";
-
 int32_t CurrentScreen = ScreenStartup;
 int32_t WindowWidth = 1124;
 int32_t WindowHeight = 765;

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 // Folder texts, set once by mainProgram. Each ends with '/'.
 extern std::string DataFolder;         // <application data>/Brevantis/Zelvaro/
@@ -14,9 +13,6 @@ extern std::string SoundsFolder;       // LessonDataFolder + "sounds/"
 extern std::string ImagesFolder;       // LessonDataFolder + "images.prod/"
 extern std::string DocumentsFolder;    // the user's documents folder
 extern std::string LogPath;            // DataFolder + "ResourceFiles/debug.txt"
-
-// The program's version text, drawn by the start-up screen and the about box.
-extern const std::string_view VersionString;
 
 // Screen numbers (values of CurrentScreen).
 enum ScreenNumber : int32_t {
