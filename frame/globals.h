@@ -47,8 +47,12 @@ extern int32_t WindowHeight;
 // 3 Veskon Test, 4 dummy.
 extern int32_t SelectedLesson;
 
-// Tessitura of the current user (0 none, 1 low, 2 medium, 3 high), set by the user selection
-// screen when a user is started; the lesson files are read for it.
+// The current user, set together by the user selection screen when a user is started and read
+// by every later screen: the row 0..5 (-1 before any user is started), the ID 1..10, the name,
+// and the tessitura (0 none, 1 low, 2 medium, 3 high), for which the lesson files are read.
+extern int32_t CurrentUserRow;
+extern int32_t CurrentUserId;
+extern std::string CurrentUserName;
 extern int32_t CurrentTessitura;
 
 // Time factor of the current lesson's exercise (1.0 until a lesson file sets it).

@@ -19,11 +19,6 @@
 #include "users/user_records.h"
 #include "users/user_store.h"
 
-int32_t CurrentUserRow = -1;
-int32_t CurrentUserId = 0;
-std::string CurrentUserName;
-int32_t CurrentTessitura = 0;
-
 int32_t UserSelectionPhase = 0;
 int32_t UserSelectionPendingAction = 0;
 int32_t UserSelectionReleasedAction = 0;

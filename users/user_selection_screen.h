@@ -3,6 +3,8 @@
 // lessons (screen 6), gets a tessitura, is added, is deleted once the administrator password has
 // been authorised, or gets a timeline statistics file imported; "About" opens the about box
 // (screen 4) and "Exit" ends the program.
+// It sets the current user (CurrentUserRow, CurrentUserId, CurrentUserName, CurrentTessitura
+// of frame/globals.h).
 //
 // The authorisation to delete users lasts while the screen stays shown: leaving it (starting a
 // user, About, Exit) withdraws it.
@@ -12,12 +14,6 @@
 #include <string>
 
 #include "frame/toolkit/widget.h"
-
-// The current user, set together when a user is started here and read by every later screen.
-extern int32_t CurrentUserRow;    // row 0..5; -1 before any user is started
-extern int32_t CurrentUserId;     // 1..10
-extern std::string CurrentUserName;
-extern int32_t CurrentTessitura;  // 0 none, 1 low, 2 medium, 3 high
 
 inline constexpr int32_t UserRowCount = 6;
 
