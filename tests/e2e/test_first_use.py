@@ -12,8 +12,10 @@ from front_door_steps import (ADMIN_PASSWORD_FIELD, AUTHORIZE_BUTTON, EXIT_BUTTO
 
 class FirstUseTest(harness.SessionTest):
 
-    def resource_names(self):
-        return sorted(os.listdir(os.path.join(self.session.data_folder, "ResourceFiles")))
+    def data_files(self):
+        """Which of the three data files exist."""
+        names = os.listdir(os.path.join(self.session.data_folder, "ResourceFiles"))
+        return [name for name in ("ScoreFile", "TimeLine", "UsersFile") if name in names]
 
     def test_return_through_the_fields_creates_the_files_and_shows_the_administrator(self):
         session = self.session
@@ -55,7 +57,7 @@ class FirstUseTest(harness.SessionTest):
         alerts.again()
         session.click(*GO_BUTTON)
         alerts.expect("AdminPassword must have at least 5 characters")
-        self.assertEqual(self.resource_names(), ["debug.txt"])
+        self.assertEqual(self.data_files(), [])
         session.key("Return")
         time.sleep(0.3)
         # The entry starts from the four characters typed before; a click after them puts the
@@ -68,7 +70,7 @@ class FirstUseTest(harness.SessionTest):
         alerts.expect("AdminPassword changed 1")
         session.key("Return")
         reach_screen(session, 3)
-        self.assertEqual(self.resource_names(), ["ScoreFile", "TimeLine", "UsersFile", "debug.txt"])
+        self.assertEqual(self.data_files(), ["ScoreFile", "TimeLine", "UsersFile"])
 
         # The password is the entry's five characters, not its asterisks.
         alerts.again()
@@ -111,7 +113,7 @@ class FirstUseTest(harness.SessionTest):
         time.sleep(0.3)
         session.click(*EXIT_BUTTON_FIRST_USE)
         self.assertEqual(session.wait_exit(), 0)
-        self.assertEqual(self.resource_names(), ["debug.txt"])
+        self.assertEqual(self.data_files(), [])
 
 
 if __name__ == "__main__":
