@@ -49,14 +49,18 @@ TIMELINE_SLOT_SIZE = 14534400
 TIMELINE_DAY_SIZE = 145344
 
 
-def reach_screen(session, number, timeout=30):
-    """Waits until the program has passed the start-up screen and shows `number`."""
+def reach_screen(session, number, timeout=30, start=0):
+    """Waits until the program has passed the start-up screen and shows `number` (traced at or
+    after trace line `start`)."""
     try:
-        session.wait_for_screen(number, timeout)
+        session.wait_for_trace(r"^TRACE screen %d$" % number, timeout, start)
     except TimeoutError:
         if session.screens() == [0]:
             raise unittest.SkipTest("the start-up screen does not hand over to the next screen yet")
         raise
+    # The screen is traced when it becomes current; its entering frame follows, and input
+    # before that frame is not taken.
+    time.sleep(0.5)
 
 
 class Alerts:

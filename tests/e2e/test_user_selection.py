@@ -82,9 +82,9 @@ class UserSelectionTest(harness.SessionTest):
         # Leaving the screen ends the authorisation.
         session.click(*ABOUT_BUTTON)
         session.wait_for_screen(4)
+        mark = session.trace_count()
         session.key("Return")
-        reach_screen(session, 3)
-        time.sleep(0.3)
+        reach_screen(session, 3, start=mark)
         alerts.again()
         session.click(*row_delete(1))
         alerts.expect("Please set AdminPassword to Activate User Deletion")
@@ -132,8 +132,9 @@ class UserSelectionTest(harness.SessionTest):
         # The version line at (130, 320): 27 characters of 9 pixels, nothing after them.
         self.assertGreater(dark_pixels(picture, 130, 317, 374, 332), 100)
         self.assertEqual(dark_pixels(picture, 374, 317, 600, 332), 0)
+        mark = session.trace_count()
         session.key("Return")
-        reach_screen(session, 3)
+        reach_screen(session, 3, start=mark)
         self.assertEqual(session.screens()[-2:], [4, 3])
 
 
