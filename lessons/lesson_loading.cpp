@@ -1,5 +1,32 @@
 #include "lessons/lesson_loading.h"
 
-// Not built yet: draws nothing.
+#include "frame/globals.h"
+#include "lessons/abc_reader.h"
+#include "lessons/exercise_parts_file.h"
+#include "lessons/exercise_preparation.h"
+#include "lessons/exercise_records.h"
+#include "lessons/lesson_settings.h"
+#include "lessons/note_conversion.h"
+#include "lessons/note_selection_screen.h"
+#include "tunes/pitch_bands.h"
 
-void prepareLesson() {}
+void prepareLesson() {
+  LessonFileNames files;
+  if (!lessonFileNames(SelectedLesson, files)) {
+    // Nothing to prepare: back to where lessons are chosen, with nothing read.
+    CurrentScreen = ScreenLessonChoice;
+    return;
+  }
+  PitchBandCents = PitchSensitivity;
+  readAbcTune(files.notes, lessonTuneOutputs());
+  convertAbcNotes();
+  readAbcChords(files.chords, AbcChords, ExerciseChordCount);
+  convertAbcChords();
+  int32_t partCount = 0;
+  readExerciseParts(files.parts, partCount, ExerciseTimeFactor);
+  prepareExercise(partCount, CurrentTessitura);
+
+  const int32_t next = screenAfterLessonLoading(SelectedLesson);
+  if (next == ScreenNoteSelection) setUpNoteSelectionScreen();
+  CurrentScreen = next;
+}
