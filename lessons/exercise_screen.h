@@ -1,7 +1,35 @@
 #pragma once
-// The exercise screen (screen 17).
+// The exercise screen (screen 17), the screen on which a sung exercise runs, with "Pause" and
+// "Stop". It stands as a skeleton: its set-up loads the note pictures of "Images36" that the note
+// selection screen shows (once per run, at start-up and at every lesson start), its handlers give
+// tool-tips and raise the actions 12 (Pause) and 14 (Stop) that nothing executes, and its draw
+// routine resets (phase 1) or releases (phase 9) the tune engine's playback and draws nothing.
+// Only the set-up writes the phase (0), so the screen, when entered, stays in phase 0.
+//
+// Stop 8015 (hint 0): the draw routine met a phase other than 0..6 and 9.
+
+#include <GL/gl.h>
+
+#include <array>
+#include <cstdint>
+
+#include "frame/picture_sets.h"
+#include "frame/toolkit/widget.h"
+
+extern int32_t ExercisePhase;
+extern int32_t ExercisePendingAction;
+extern int32_t ExerciseReleasedAction;
+extern Widget ExercisePauseButton;
+extern Widget ExerciseStopButton;
+
+// The pictures of "Images36", entries 1..109: note pictures 1..108 (128 x 128) and one 512 x 512.
+extern std::array<GLuint, NotePictureEntryCount> NotePictures;
+extern bool NotePicturesLoaded;
 
 void setUpExerciseScreen();
+// One step (0..110) of loading "Images36"; true once all pictures are loaded.
+bool loadNotePicturesStep(int32_t step);
+int32_t releaseExerciseButtons(Widget& widget);
 void drawExerciseScreen();
 void handleExerciseKey(unsigned char key, int x, int y);
 void handleExerciseSpecialKey(int key, int x, int y);

@@ -1,0 +1,55 @@
+#include "lessons/lesson_screen_drawing.h"
+
+#include <GL/gl.h>
+
+#include "frame/globals.h"
+#include "lessons/lesson_settings.h"
+#include "users/user_records.h"
+#include "users/user_selection_screen.h"
+
+std::string_view lessonFolderNameOf(int32_t lesson) {
+  return LessonFolderNames[static_cast<size_t>(lesson >= 1 && lesson <= 4 ? lesson : 0)];
+}
+
+std::string_view tessituraNameOf(int32_t tessitura) {
+  return tessitura >= 0 && tessitura < static_cast<int32_t>(TessituraNames.size())
+             ? TessituraNames[static_cast<size_t>(tessitura)]
+             : std::string_view {};
+}
+
+void drawLessonHeader(int32_t font) {
+  drawColouredText(font, HeadingBlack, "User:", 130, 620);
+  drawColouredText(font, HeadingBlack, CurrentUserName, 190, 620);
+  drawColouredText(font, HeadingBlack, "Tessitura:", 330, 620);
+  drawColouredText(font, HeadingBlack, tessituraNameOf(CurrentTessitura), 430, 620);
+  drawColouredText(font, HeadingBlack, "Lesson:", 130, 590);
+  drawColouredText(font, HeadingBlack, lessonFolderNameOf(SelectedLesson), 196, 590);
+  glDisable(GL_TEXTURE_2D);
+  glColor4f(RuleOlive.R, RuleOlive.G, RuleOlive.B, RuleOlive.A);
+  glBegin(GL_LINES);
+  glVertex3d(25, 585, -6);
+  glVertex3d(980, 585, -6);
+  glEnd();
+}
+
+void drawTextPanel(int32_t left, int32_t bottom, int32_t right, int32_t top) {
+  glDisable(GL_TEXTURE_2D);
+  glColor4f(1.0f, 1.0f, 1.0f, 0.5f);
+  glBegin(GL_QUADS);
+  glVertex3d(left, bottom, -11);
+  glVertex3d(right, bottom, -11);
+  glVertex3d(right, top, -11);
+  glVertex3d(left, top, -11);
+  glEnd();
+}
+
+void drawOutlineAtDepth(const DrawColour& colour, int32_t left, int32_t bottom, int32_t right, int32_t top, double z) {
+  glDisable(GL_TEXTURE_2D);
+  glColor4f(colour.R, colour.G, colour.B, colour.A);
+  glBegin(GL_LINE_LOOP);
+  glVertex3d(left, bottom, z);
+  glVertex3d(right, bottom, z);
+  glVertex3d(right, top, z);
+  glVertex3d(left, top, z);
+  glEnd();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// What the lesson screens draw alike: the header with the user, the tessitura and the lesson
+// (overview, information and sample screens), the white panel that holds a screen's text, and
+// outlined rectangles at a depth of the caller's choice.
+
+#include <cstdint>
+#include <string_view>
+
+#include "users/front_door_drawing.h"
+
+// The name of a lesson's folder ("Introduction" ...); "NoLessonSelected" for any lesson but 1..4.
+std::string_view lessonFolderNameOf(int32_t lesson);
+// The name of a tessitura ("low", "medium", "high"); empty for none and unknown values.
+std::string_view tessituraNameOf(int32_t tessitura);
+
+// "User:" and the user's name at y 620, "Tessitura:" and its name, "Lesson:" and the selected
+// lesson's folder name at y 590, in black, and the olive rule under them from x 25 to 980 at y 585.
+void drawLessonHeader(int32_t font);
+
+// A white translucent panel (1, 1, 1, 0.5) at depth -11.
+void drawTextPanel(int32_t left, int32_t bottom, int32_t right, int32_t top);
+
+// A closed rectangle outline at depth z.
+void drawOutlineAtDepth(const DrawColour& colour, int32_t left, int32_t bottom, int32_t right, int32_t top, double z);
