@@ -15,6 +15,7 @@
 #include "lessons/exercise_preparation.h"
 #include "lessons/lesson_loading.h"
 #include "lessons/note_conversion.h"
+#include "option_globals_keeper.h"
 #include "support/fatal_stop_catcher.h"
 #include "tunes/note_staff_position.h"
 
@@ -311,6 +312,7 @@ class LessonLoading : public ::testing::Test {
     CurrentTessitura = 0;
   }
   std::string saved_;
+  OptionGlobalsKeeper options_;
 };
 
 TEST_F(LessonLoading, EachLessonIsPreparedAndHandedToItsScreen) {
@@ -322,13 +324,14 @@ TEST_F(LessonLoading, EachLessonIsPreparedAndHandedToItsScreen) {
     SCOPED_TRACE(c.lesson);
     SelectedLesson = c.lesson;
     CurrentScreen = ScreenLessonLoading;
+    PitchSensitivity = 40 + c.lesson;
     {
       FatalStopCatcher catcher;
       prepareLesson();
     }
     EXPECT_EQ(CurrentScreen, c.screen);
     EXPECT_GT(ExerciseNoteCount, 0);
-    EXPECT_EQ(PitchBandCents, PitchSensitivity);
+    EXPECT_EQ(PitchBandCents, 40 + c.lesson) << "the pitch bands take the sensitivity the lesson was started with";
     EXPECT_GT(ViewTimeSpan, 0);
   }
 }
