@@ -42,23 +42,14 @@ bool entryDone(int32_t fieldNo) {
 const ScreenActionHooks InfoHooks {nullptr, nullptr, entryDone, {}};
 
 void drawInfoContent() {
-  const int32_t font = LessonInfoFont;
-  drawLessonHeader(font);
-  drawTextPanel(90, 310, 910, 560);
+  const std::string noLesson = "for this Lesson:" + std::string(lessonFolderNameOf(SelectedLesson));
   switch (SelectedLesson) {
-    case 1: drawColouredText(font, PanelBlack, "Not Possible", 130, 540); break;
+    case 1: drawLessonNotePanel(LessonInfoFont, "Not Possible", ""); break;
     case 2:
     case 3:
-    case 4:
-      drawColouredText(font, PanelBlack, "No Comment", 130, 540);
-      drawColouredText(font, PanelBlack, "Not possible", 130, 520);
-      break;
-    default:
-      drawColouredText(font, PanelBlack, "No Introdutory Informaion available yet", 130, 540);
-      drawColouredText(font, PanelBlack, "for this Lesson:" + std::string(lessonFolderNameOf(SelectedLesson)), 130, 520);
-      break;
+    case 4: drawLessonNotePanel(LessonInfoFont, "No Comment", "Not possible"); break;
+    default: drawLessonNotePanel(LessonInfoFont, "No Introdutory Informaion available yet", noLesson); break;
   }
-  drawColouredText(font, PanelBlack, "start lesson", 130, 290);
 }
 
 }  // namespace

@@ -83,12 +83,7 @@ void leaveWidget(Widget& widget) {
 void drawOverviewContent() {
   const int32_t font = LessonOverviewFont;
   drawColouredText(font, HeadingBlack, "Lesson Overview ", 20, 702);
-  glDisable(GL_TEXTURE_2D);
-  glColor4f(RuleOlive.R, RuleOlive.G, RuleOlive.B, RuleOlive.A);
-  glBegin(GL_LINES);
-  glVertex3d(15, 697, -6);
-  glVertex3d(1100, 697, -6);
-  glEnd();
+  drawLineAtDepth(RuleOlive, 15, 697, 1100, 697, -6);
   drawLessonHeader(font);
   drawTextPanel(90, 240, 980, 560);
   const std::span<const std::string_view> text = lessonOverviewText(SelectedLesson);

@@ -65,20 +65,14 @@ void clearSampleSource(int32_t stopNumber) {
 }
 
 void drawSampleContent() {
-  const int32_t font = LessonSampleFont;
-  drawLessonHeader(font);
-  drawTextPanel(90, 310, 910, 560);
+  const std::string noLesson = "for this Lesson:" + std::string(lessonFolderNameOf(SelectedLesson));
   switch (SelectedLesson) {
-    case 1: drawColouredText(font, PanelBlack, "Not Possible", 130, 540); break;
+    case 1: drawLessonNotePanel(LessonSampleFont, "Not Possible", ""); break;
     case 2:
     case 3:
-    case 4: drawColouredText(font, PanelBlack, "No Sample recorded", 130, 540); break;
-    default:
-      drawColouredText(font, PanelBlack, "No Informaion available yet", 130, 540);
-      drawColouredText(font, PanelBlack, "for this Lesson:" + std::string(lessonFolderNameOf(SelectedLesson)), 130, 520);
-      break;
+    case 4: drawLessonNotePanel(LessonSampleFont, "No Sample recorded", ""); break;
+    default: drawLessonNotePanel(LessonSampleFont, "No Informaion available yet", noLesson); break;
   }
-  drawColouredText(font, PanelBlack, "start lesson", 130, 290);
 }
 
 }  // namespace

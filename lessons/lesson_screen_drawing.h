@@ -17,8 +17,16 @@ std::string_view tessituraNameOf(int32_t tessitura);
 // lesson's folder name at y 590, in black, and the olive rule under them from x 25 to 980 at y 585.
 void drawLessonHeader(int32_t font);
 
+// The panel of the information and sample screens: the header, the white panel from (90, 310) to
+// (910, 560) with two lines of text at y 540 and 520, and "start lesson" at (130, 290) beside the
+// Close button.
+void drawLessonNotePanel(int32_t font, std::string_view line1, std::string_view line2);
+
 // A white translucent panel (1, 1, 1, 0.5) at depth -11.
 void drawTextPanel(int32_t left, int32_t bottom, int32_t right, int32_t top);
+
+// A line from (x1, y1) to (x2, y2) at depth z.
+void drawLineAtDepth(const DrawColour& colour, double x1, double y1, double x2, double y2, double z);
 
 // A closed rectangle outline at depth z.
 void drawOutlineAtDepth(const DrawColour& colour, int32_t left, int32_t bottom, int32_t right, int32_t top, double z);

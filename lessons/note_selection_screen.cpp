@@ -216,18 +216,9 @@ bool takesFieldKey(unsigned char key) {
 
 // ---- Drawing ----
 
-void drawLine(const DrawColour& colour, int32_t x1, int32_t y1, int32_t x2, int32_t y2, double z) {
-  glDisable(GL_TEXTURE_2D);
-  glColor4f(colour.R, colour.G, colour.B, colour.A);
-  glBegin(GL_LINES);
-  glVertex3d(x1, y1, z);
-  glVertex3d(x2, y2, z);
-  glEnd();
-}
-
 void drawPage() {
   if (SelectedLesson == 2 || SelectedLesson == 3) drawColouredText(NoteSelectionFont, HeadingBlack, "Select 4 notes ", 20, 702);
-  drawLine(RuleOlive, 15, 697, 1100, 697, -11);
+  drawLineAtDepth(RuleOlive, 15, 697, 1100, 697, -11);
   const std::string count = std::to_string(NotesSelectedCount);
   drawColouredText(NoteSelectionFont, BoxGreen,
                    NotesSelectedCount < 8 ? "Select 4 notes you can sing easily. No of notes selected: " + count

@@ -16,6 +16,7 @@
 #include "frame/toolkit/text_drawing.h"
 #include "frame/toolkit/text_field.h"
 #include "lessons/exercise_screen.h"
+#include "lessons/lesson_screen_drawing.h"
 #include "lessons/lesson_settings.h"
 #include "lessons/note_selection_screen.h"
 #include "test/test_screen_panels.h"
@@ -385,15 +386,6 @@ void runLessonChoiceAction(int32_t code) {
 
 // ---- Drawing ----
 
-void drawLine(const DrawColour& colour, double x1, double y1, double x2, double y2) {
-  glDisable(GL_TEXTURE_2D);
-  glColor4f(colour.R, colour.G, colour.B, colour.A);
-  glBegin(GL_LINES);
-  glVertex3d(x1, y1, -6);
-  glVertex3d(x2, y2, -6);
-  glEnd();
-}
-
 void drawLessonChoiceContent() {
   const int32_t font = LessonChoiceFont;
   drawColouredText(font, HeadingBlack, "User:", 30, 735);
@@ -402,7 +394,7 @@ void drawLessonChoiceContent() {
   if (CurrentTessitura >= 0 && CurrentTessitura < static_cast<int32_t>(TessituraNames.size())) {
     drawColouredText(font, HeadingBlack, TessituraNames[static_cast<size_t>(CurrentTessitura)], 400, 735);
   }
-  drawLine(RuleOlive, 25, 728, 985, 728);
+  drawLineAtDepth(RuleOlive, 25, 728, 985, 728, -6);
   drawLessonChoiceOctavePicture(110, 180);
   glColor4f(0.0f, 0.0f, 0.0f, 0.8f);
   drawLargeText(font, "Zelvaro", 110, 680);
