@@ -12,6 +12,7 @@
 #include "lessons/lesson_loading.h"
 #include "test/veskon_test_screen.h"
 #include "users/first_use_screen.h"
+#include "users/lesson_choice_screen.h"
 
 namespace {
 
@@ -66,8 +67,10 @@ TEST(ScreenDispatchTest, InputOnAScreenWithoutRoutinesChangesNothing) {
 
 TEST(ScreenDispatchTest, ScreenSixSelectsTheIntroductionBeforeDrawing) {
   SelectedLesson = 3;
+  LessonChoicePhase = 1;  // a phase that draws nothing and reads no pictures
   screenRoutines(ScreenLessonChoice).draw();
   EXPECT_EQ(SelectedLesson, 1);
+  LessonChoicePhase = 0;
 }
 
 TEST(ScreenDispatchTest, ScreenTwentyFiveEndsTheProgramWithCodeZero) {
