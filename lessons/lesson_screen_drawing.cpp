@@ -5,7 +5,6 @@
 #include "frame/globals.h"
 #include "lessons/lesson_settings.h"
 #include "users/user_records.h"
-#include "users/user_selection_screen.h"
 
 std::string_view lessonFolderNameOf(int32_t lesson) {
   return LessonFolderNames[static_cast<size_t>(lesson >= 1 && lesson <= 4 ? lesson : 0)];

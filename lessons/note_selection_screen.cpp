@@ -21,7 +21,6 @@
 #include "lessons/lesson_screen_drawing.h"
 #include "lessons/lesson_settings.h"
 #include "users/lesson_choice_screen.h"
-#include "users/user_selection_screen.h"
 #include "users/user_store.h"
 
 int32_t NoteSelectionPhase = 0;

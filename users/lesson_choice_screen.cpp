@@ -23,7 +23,6 @@
 #include "users/front_door_drawing.h"
 #include "users/score_store.h"
 #include "users/user_records.h"
-#include "users/user_selection_screen.h"
 #include "users/user_store.h"
 
 uint8_t Octave2Selected = 0;

@@ -22,7 +22,6 @@
 #include "pitch/recording_buffer.h"
 #include "option_globals_keeper.h"
 #include "support/fatal_stop_catcher.h"
-#include "users/user_selection_screen.h"
 
 namespace {
 

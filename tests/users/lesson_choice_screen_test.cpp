@@ -26,7 +26,6 @@
 #include "users/data_file_journal.h"
 #include "users/lesson_choice_screen.h"
 #include "users/user_records.h"
-#include "users/user_selection_screen.h"
 #include "users/user_store.h"
 
 namespace {
