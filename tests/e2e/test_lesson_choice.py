@@ -35,13 +35,10 @@ class LessonChoiceTest(harness.SessionTest):
     def start_user(self):
         session = self.session
         session.start()
-        # The first-use screen takes typing once its entering frame has started the name entry.
-        reach_screen(session, 2)
-        time.sleep(1.0)
         install(session, "Maria", "secret1")
+        start = session.trace_count()
         session.click(*row_name(0))
-        reach_screen(session, 6)
-        time.sleep(0.4)
+        reach_screen(session, 6, start=start)
 
     def click(self, place, wait=0.25):
         self.session.click(*place)
