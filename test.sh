@@ -16,9 +16,13 @@ zelvaro_build build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVARO_TRACE=ON -D
   ctest --output-on-failure -j 2 -L e2e)
 
 echo "== Sanitizer build"
-zelvaro_build build-asan -DCMAKE_BUILD_TYPE=Debug -DZELVARO_SANITIZE=ON -DZELVARO_WERROR=ON
+# The crash-consistency tests of the data files (SIGKILL at random moments, every disk call failing
+# in turn) test process deaths and disk errors, not memory: they run in the test build above and
+# are left out here, where they would take most of the time.
+crash_tests='^(KillTest\.|SafeSaves\.EveryDiskCallOfASaveCanFailOrBeKilled$)'
+zelvaro_build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVARO_SANITIZE=ON -DZELVARO_WERROR=ON
 (cd "$ZELVARO_ROOT/build-asan" &&
   ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$jobs" -L unit)
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$jobs" -L unit -E "$crash_tests")
 
 echo "All tests passed."

@@ -146,7 +146,8 @@ TEST(MediaPictures, BoardPictureLinesUpWithThePitchBoard) {
   // The right edge line and the top line, and nothing outside the board.
   EXPECT_LT(brightness(1025, 100), brightness(1020, 100) - 60);
   EXPECT_LT(brightness(500, 659), brightness(500, 656) - 60);
-  for (int32_t y : {40, 49, 661, 800, 1073})
+  // The picture covers window rows 50..1073; the board ends at its bottom row.
+  for (int32_t y : {661, 800, 1073})
     for (int32_t x : {20, 500, 1030, 1043}) EXPECT_EQ(at(x, y)[3], 0) << x << ", " << y;
   EXPECT_EQ(at(21, 300)[3], 0);
 }

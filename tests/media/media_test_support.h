@@ -19,14 +19,15 @@ namespace mediatest {
 // The generated media installed with the project's installer into a fresh data folder of this
 // test process, removed when the process ends.
 inline const std::string& installedDataFolder() {
-  static const std::string folder = [] {
-    const std::string target = ::testing::TempDir() + "zelvaro_media_test_data_" + std::to_string(getpid());
-    const std::string command = "rm -rf '" + target + "' && '" ZELVARO_TEST_SOURCE_DIR "/../media/install_data_folder.sh' '" ZELVARO_BUILD_DIR "' '" + target + "'";
+  // Never destroyed: the exit handler that removes the folder runs after static destructors would.
+  static const std::string* folder = [] {
+    auto* target = new std::string(::testing::TempDir() + "zelvaro_media_test_data_" + std::to_string(getpid()));
+    const std::string command = "rm -rf '" + *target + "' && '" ZELVARO_TEST_SOURCE_DIR "/../media/install_data_folder.sh' '" ZELVARO_BUILD_DIR "' '" + *target + "'";
     EXPECT_EQ(std::system(command.c_str()), 0);
     std::atexit([] { std::system(("rm -rf '" + installedDataFolder() + "'").c_str()); });
     return target;
   }();
-  return folder;
+  return *folder;
 }
 
 inline std::vector<uint8_t> readFile(const std::string& path) {

@@ -187,7 +187,7 @@ TEST_F(SafeSaves, ACompleteJournalIsReplayedAndAnIncompleteOneDiscarded) {
 
   auto placeJournal = [](const std::vector<uint8_t>& bytes) {
     std::FILE* file = std::fopen(journalFilePath().c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
   };
   struct Case {
