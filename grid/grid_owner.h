@@ -16,7 +16,7 @@ struct GridOwner {
   int32_t* referenceCell;          // PitchCell (ReferenceCell, DemoReferenceCell)
   int32_t* xDistanceTestPosition;  // pointer on the strip, window pixels from the left
   int32_t* yDistanceTestPosition;  // pointer on the strip, pixels from the window's bottom
-  bool* distanceTest;              // answers on the distance strip (TestDistanceTest, DemoDistanceTest)
+  uint8_t* distanceTest;           // answers on the distance strip when not 0 (TestDistanceTest, DemoDistanceTest)
 
   int32_t distanceStripBottom;  // lower edge of the owner's distance strip: 131 test, 283 introduction
   int32_t stopBase;             // 18500 test, 7000 introduction; stop numbers count up from it
@@ -46,7 +46,7 @@ struct GridOwnerState {
   int32_t referenceCell = 0;
   int32_t xDistanceTestPosition = 0;
   int32_t yDistanceTestPosition = 0;
-  bool distanceTest = false;
+  uint8_t distanceTest = 0;
 };
 
 // An owner over `state` with the test's (isIntroduction false) or the introduction's strip, stop

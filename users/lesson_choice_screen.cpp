@@ -36,14 +36,14 @@ uint8_t IdentifyDistance = 0;
 uint8_t AddTest = 0;
 uint8_t ShowGridPosition = 0;
 uint8_t EqualTemperedCenter = 0;
-int32_t FixedNote = 74;
+int32_t FixedNote = NoFixedNote;
 
 int32_t TestStartingSensitivity = 1;
 uint8_t TestIdentifyDistance = 0;
 uint8_t TestDistanceTest = 0;
 uint8_t TestShowGridPosition = 0;
 uint8_t TestEqualTempered = 0;
-int32_t TestFixedNote = 74;
+int32_t TestFixedNote = NoFixedNote;
 
 int32_t PassedGridLevel = 0;
 double MaxTimeUsed = 0.0;
@@ -102,7 +102,7 @@ constexpr int32_t SpecialKeyUp = 101;
 constexpr int32_t SpecialKeyDown = 103;
 
 constexpr std::array<std::string_view, 5> FixedNoteNames {"No", "C2", "C3", "C4", "C5"};
-constexpr std::array<int32_t, 5> FixedNoteValues {74, 3, 15, 27, 39};
+constexpr std::array<int32_t, 5> FixedNoteValues {NoFixedNote, 3, 15, 27, 39};
 
 constexpr DrawColour LabelGreen {0.1f, 0.5f, 0.1f, 0.4f};
 
@@ -459,7 +459,7 @@ void enterLessonChoice() {
   AddTest = 0;
   ShowGridPosition = 0;
   EqualTemperedCenter = 0;
-  FixedNote = 74;
+  FixedNote = NoFixedNote;
   PassedGridLevel = 0;
   MaxTimeUsed = 0.0;
   SelectedLesson = 0;

@@ -36,7 +36,8 @@ extern uint8_t IdentifyDistance;     // the distance-reading/applying exercise
 extern uint8_t AddTest;              // "Perform Add Test", set through the distance box while IdentifyDistance is on
 extern uint8_t ShowGridPosition;     // highlight the corresponding grid position
 extern uint8_t EqualTemperedCenter;  // equal-tempered reference tones
-extern int32_t FixedNote;            // fixed reference note: 74 none, 3 C2, 15 C3, 27 C4, 39 C5
+extern int32_t FixedNote;            // fixed reference note: NoFixedNote, 3 C2, 15 C3, 27 C4, 39 C5
+inline constexpr int32_t NoFixedNote = 74;
 
 // ---- Handed over to the Veskon Test, written only by Start Test ----
 extern int32_t TestStartingSensitivity;

@@ -19,7 +19,7 @@ TEST(NoteNames, ParseNoteNameReadsLetterSignAndOctaveDigit) {
     const char* name;
     int32_t index;
   } cases[] = {{"A1", 0}, {"Bb1", 1}, {"B1", 2}, {"C2", 3},  {"C#4", 28}, {"Bb3", 25}, {"A4", 36},
-               {"G7", 70}, {"B7", 74}, {"E#2", 8}, {"Fb2", 7}, {"B#1", 3}};
+               {"C6", 51}, {"G7", 70}, {"B7", 74}, {"E#2", 8}, {"Fb2", 7}, {"B#1", 3}};
   for (const auto& c : cases) EXPECT_EQ(parseNoteName(c.name), c.index) << c.name;
 }
 
