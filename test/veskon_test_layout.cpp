@@ -32,6 +32,7 @@
 #include "users/user_records.h"
 
 bool VeskonTestDrawing = true;
+void (*VeskonTestFrameDrawn)() = nullptr;
 
 namespace {
 
@@ -423,6 +424,7 @@ void drawFeedbackScreen(int32_t step) {
 
 void finishTestFrame(bool withVoices) {
   if (VeskonTestDrawing) {
+    if (VeskonTestFrameDrawn) VeskonTestFrameDrawn();
     glFlush();
     glutSwapBuffers();
   }

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "frame/globals.h"
+#include "frame/screen_dispatch.h"
 #include "frame/sound/sound_samples.h"
 #include "frame/sound/tone_player.h"
 #include "frame/sound/voice_sequences.h"
@@ -116,7 +117,12 @@ void RunHarness::frame() {
   DrawTime = VirtualNow;
   ++frames;
   const int32_t stateBefore = lessonprogress;
-  drawVeskonTestScreen();
+  // With drawing, through the display callback as the program draws (it clears the depth buffer).
+  if (VeskonTestDrawing) {
+    displayCurrentScreen();
+  } else {
+    drawVeskonTestScreen();
+  }
   recordNoteIfEnded(stateBefore);
 }
 
