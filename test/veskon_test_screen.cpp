@@ -83,6 +83,17 @@ void recordBoard(int32_t x, int32_t py) {
   GridClickFlag = true;
 }
 
+// In the answer state a press marks the pointer pressed; a release also takes the answer's time.
+void recordAnswerButton(int32_t& pointerState, int state, int32_t action) {
+  if (state == 1) {
+    pointerState = PointerReleased;
+    ClickTime = platform::elapsedMs();
+  } else if (state == 0) {
+    pointerState = PointerPressed;
+  }
+  PendingAction18 = action;
+}
+
 void stopSharedSourceChecked(int32_t index, int32_t stopNumber) {
   alSourceStop(SoundSources[static_cast<size_t>(index)]);
   if (alGetError() != AL_NO_ERROR) stopProgram(0, stopNumber);
@@ -185,15 +196,7 @@ void handleVeskonTestMouse(int button, int state, int x, int y) {
   if (TestDistanceTest) {
     if (insideDistanceStrip(x, py)) {
       recordStrip(x, py);
-      if (answering) {
-        if (state == 1) {
-          DistanceClickState = PointerReleased;
-          ClickTime = platform::elapsedMs();
-        } else if (state == 0) {
-          DistanceClickState = PointerPressed;
-        }
-        PendingAction18 = ActionStripClick;
-      }
+      if (answering) recordAnswerButton(DistanceClickState, state, ActionStripClick);
       return;
     }
     DistanceClickFlag = false;
@@ -201,15 +204,7 @@ void handleVeskonTestMouse(int button, int state, int x, int y) {
   } else {
     if (insidePitchBoard(x, py, GridLevel)) {
       recordBoard(x, py);
-      if (answering) {
-        if (state == 1) {
-          GridClickState = PointerReleased;
-          ClickTime = platform::elapsedMs();
-        } else if (state == 0) {
-          GridClickState = PointerPressed;
-        }
-        PendingAction18 = ActionBoardClick;
-      }
+      if (answering) recordAnswerButton(GridClickState, state, ActionBoardClick);
       return;
     }
     GridClickFlag = false;
