@@ -80,8 +80,9 @@ class UserSelectionTest(harness.SessionTest):
         self.assertEqual(user_slot(session, 2), ("", 0, 0))
 
         # Leaving the screen ends the authorisation.
+        mark = session.trace_count()
         session.click(*ABOUT_BUTTON)
-        session.wait_for_screen(4)
+        reach_screen(session, 4, start=mark)  # the about box takes keys from its entering frame on
         mark = session.trace_count()
         session.key("Return")
         reach_screen(session, 3, start=mark)
