@@ -4,20 +4,14 @@ its test tone began (at the place the test build's trace names), and the run han
 result screen; the users and timeline files then hold the run's counters and today's score."""
 
 import os
-import re
 import struct
 import time
-import unittest
 
 import harness
-
-try:
-    import front_door_steps as steps
-except ImportError:  # the front-door steps come with the user screens
-    steps = None
+import front_door_steps as steps
 
 START_TEST_BUTTON = (910, 144)
-USER_RECORD_SIZE = 149528
+USER_RECORD_SIZE = steps.USER_RECORD_SIZE
 GRID_COUNTERS_OFFSET = 4208
 COUNTER_BLOCK_SIZE = 9082
 
@@ -42,13 +36,9 @@ def counter_totals(session, slot, mask):
 class VeskonTestRun(harness.SessionTest):
 
     def shot(self, name):
-        path = os.path.join(harness.BUILD_DIR, "screenshots", name)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        self.session.screenshot(path)
+        self.session.screenshot(os.path.join(harness.screenshot_folder(), name))
 
     def test_a_level_12_strip_run_reaches_the_result_screen_and_stores_its_result(self):
-        if steps is None:
-            self.skipTest("the user screens are not built yet")
         session = self.session
         session.start()
         steps.install(session)
@@ -61,10 +51,7 @@ class VeskonTestRun(harness.SessionTest):
         steps.reach_screen(session, 6)
         time.sleep(0.3)
         session.click(*START_TEST_BUTTON)
-        try:
-            session.wait_for_screen(18, 30)
-        except TimeoutError:
-            self.skipTest("the lesson choice does not start the test yet")
+        session.wait_for_screen(18, 30)
         mark = 0
         for note in range(10):
             target = session.wait_for_trace(r"^TRACE target cell=(\d+) area=(\d+) level=12 .* strip_x=(\d+) strip_y=(\d+)",
