@@ -1,8 +1,36 @@
 #pragma once
-// The exercise result screen (screen 22).
+// The exercise result screen (screen 22). Its first frame after each entry evaluates the ended
+// exercise (test/result_evaluation.h) and draws nothing; every later frame shows the exercise, the
+// user, the score overview, the Veskon Test verdict and the run's score, and the buttons Exit
+// (action 26), New Test (27) and Repeat Test (28). Return chooses the focused button, which is
+// New Test after the evaluation.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "frame/toolkit/widget.h"
+
+extern int32_t ExerciseOverviewPhase;  // 0 entered (the next frame evaluates), 1 active
+extern int32_t ExerciseOverviewFont;
+extern int32_t ExerciseOverviewAnimationTick;  // 0..18999
+extern int32_t ExerciseOverviewPendingAction;
+extern int32_t ExerciseOverviewReleasedAction;
+extern Widget ExerciseOverviewNewTestWidget;
+extern Widget ExerciseOverviewRepeatTestWidget;
+extern Widget ExerciseOverviewExitWidget;
+
+// The line of the exercise type ("Exercise Type: Veskon Test"); empty for a type without one.
+std::string_view exerciseTypeLine(int32_t exerciseType);
+
+// The verdict line of the Veskon Test: the verdict for the passed grid level 0..13, then
+// " Your Maximum Time used: ", the time in seconds with one decimal and " sec;". A level outside
+// 0..13 is fatal stop 8761.
+std::string exerciseOverviewVerdict(int32_t passedGridLevel, double maxTimeUsed);
 
 void setUpExerciseOverviewScreen();
 void drawExerciseOverviewScreen();
+void getExerciseOverviewButtonAction();
 void handleExerciseOverviewKey(unsigned char key, int x, int y);
 void handleExerciseOverviewSpecialKey(int key, int x, int y);
 void handleExerciseOverviewMouse(int button, int state, int x, int y);

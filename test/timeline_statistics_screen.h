@@ -1,8 +1,63 @@
 #pragma once
-// The timeline statistics screen (screen 20).
+// The timeline statistics screen (screen 20). Page 1 draws the current user's training days as
+// the "Veskon-Indicator" curve (each day's best score), selects a day (StatsForDay with "<", ">"
+// and its field) and opens its day statistics ("Show", screen 21); page 2 is the export form whose
+// "Export" writes the timeline statistics file (test/timeline_statistics_export.h) to a file the
+// user chooses in the save dialog. "quit" returns to the lesson choice.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "frame/toolkit/widget.h"
+
+extern int32_t TimeLineStatisticsPhase;  // 0 enter, 1 page 1, 2 page 2
+extern int32_t TimeLineStatisticsAnimationTick;
+extern int32_t TimeLineStatisticsFont;
+extern int32_t TimeLineStatisticsPendingAction;
+extern int32_t TimeLineStatisticsReleasedAction;
+extern int32_t TimeLineStatisticsPage;  // the curve page, always 1
+extern int32_t StatsForDay;             // the chosen training-day number 1..100; 0 after a reset, 8 after an empty entry
+extern int32_t ExperienceInstrument;    // 0..7, an index of InstrumentNames
+
+extern const std::array<std::string_view, 8> InstrumentNames;
+
+extern Widget TimeLineStatisticsPreviousPageWidget;
+extern Widget TimeLineStatisticsNextPageWidget;
+extern Widget TimeLineStatisticsDayField;
+extern Widget TimeLineStatisticsDecrementWidget;
+extern Widget TimeLineStatisticsIncrementWidget;
+extern Widget TimeLineStatisticsShowWidget;
+extern Widget TimeLineStatisticsExportWidget;
+extern Widget TimeLineStatisticsMaleWidget;
+extern Widget TimeLineStatisticsFemaleWidget;
+extern Widget TimeLineStatisticsAgeField;
+extern Widget TimeLineStatisticsInstrumentWidget;
+extern Widget TimeLineStatisticsYearsField;
+extern std::array<Widget, 4> TimeLineStatisticsReportTypeWidgets;
+extern std::array<Widget, 6> TimeLineStatisticsReasonWidgets;
+extern Widget TimeLineStatisticsQuitWidget;
+
+// The day number after "<" (step -1) or ">" (step +1): a result outside 1..100 is 0.
+int32_t statsDayAfterStep(int32_t day, int32_t step);
+// The day number of a finished entry in the day field: 8 for an empty text; the number (an
+// optional leading "+") when it lies in 1..100; else 0, also for a text that is no 32-bit number.
+int32_t statsDayFromEntry(std::string_view text);
+
+// The first problem of the export form as its Alert text, or empty when the form may be exported.
+// Marks are the check boxes' and options' states (true = marked).
+struct ExportFormMarks {
+  bool Male = false;
+  bool Female = false;
+  std::string_view Age;
+  std::array<bool, 4> ReportTypes {};
+  std::array<bool, 6> Reasons {};
+};
+std::string_view exportFormProblem(const ExportFormMarks& marks);
 
 void setUpTimeLineStatisticsScreen();
 void drawTimeLineStatisticsScreen();
+void getTimeLineStatisticsButtonAction();
 void handleTimeLineStatisticsKey(unsigned char key, int x, int y);
 void handleTimeLineStatisticsSpecialKey(int key, int x, int y);
 void handleTimeLineStatisticsMouse(int button, int state, int x, int y);

@@ -1,0 +1,11 @@
+#include "test/results_drawing.h"
+
+#include <GL/gl.h>
+
+void drawLineStrip(const DrawColour& colour, std::initializer_list<LinePoint> points) {
+  glDisable(GL_TEXTURE_2D);
+  glColor4f(colour.R, colour.G, colour.B, colour.A);
+  glBegin(GL_LINE_STRIP);
+  for (const LinePoint& p : points) glVertex3d(p.X, p.Y, -6.0);
+  glEnd();
+}

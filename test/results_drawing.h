@@ -1,0 +1,20 @@
+#pragma once
+// Lines of the result and statistics screens, drawn at depth -6 (under their texts at -5) in the
+// colours of users/front_door_drawing.h.
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "users/front_door_drawing.h"
+
+inline constexpr DrawColour ResultBlack {0.0f, 0.0f, 0.0f, 0.4f};
+inline constexpr DrawColour ResultGreen {0.1f, 0.5f, 0.1f, 0.4f};
+inline constexpr DrawColour ResultRed {1.0f, 0.0f, 0.0f, 0.4f};
+inline constexpr DrawColour ResultRule {0.5f, 0.5f, 0.1f, 0.4f};
+
+struct LinePoint {
+  double X, Y;
+};
+
+// One connected line strip through the points, texturing off.
+void drawLineStrip(const DrawColour& colour, std::initializer_list<LinePoint> points);
