@@ -154,7 +154,7 @@ void addRhythmStatistics(UserRecord& user, std::span<const ExerciseNote> notes, 
     if (length >= 4 && length <= 64 && length % 4 == 0) {
       DurationStatisticsEntry& entry = user.DurationStatistics[static_cast<size_t>(length / 4 - 1)];
       const long double deviation =
-          static_cast<long double>(next.OnsetPeakSample) / 44100.0L * 1000.0L - next.StartTimeMs;
+          static_cast<long double>(next.OnsetPeakSample) * 1000.0L / 44100.0L - next.StartTimeMs;
       const long double size = std::fabs(deviation);
       const bool rest = isRest(note);
       const bool measured = rest ? loud == 0 : loud <= 1 && next.BodyPeakLevel < LoudThreshold;
