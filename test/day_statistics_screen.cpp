@@ -151,8 +151,7 @@ void drawLoadingFrame() {
   glVertex3d(fillRight, 120, -6);
   glVertex3d(465, 120, -6);
   glEnd();
-  glFlush();
-  glutSwapBuffers();
+  showStatisticsFrame();
   advanceDayStatisticsStep();
 }
 
@@ -309,8 +308,7 @@ void drawDayStatisticsScreen() {
   if (DayStatisticsPendingAction != 0 || DayStatisticsReleasedAction != 0) GetStatisticsButtonAction();
   beginScreenDrawing();
   drawDayStatistics();
-  glFlush();
-  glutSwapBuffers();
+  showStatisticsFrame();
   advanceDayStatisticsStep();
   if (DayStatisticsStep >= StepsPerLoop) DayStatisticsStep = 0;
 }

@@ -255,8 +255,7 @@ void drawExerciseOverviewScreen() {
   drawPopupList();
   drawFieldCaret();
   drawStatusBar(StatusPicture, "Check Your Progress");
-  glFlush();
-  glutSwapBuffers();
+  showStatisticsFrame();
   if (++ExerciseOverviewAnimationTick >= AnimationTickLimit) ExerciseOverviewAnimationTick = 0;
 }
 

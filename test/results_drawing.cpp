@@ -1,5 +1,6 @@
 #include "test/results_drawing.h"
 
+#include <GL/freeglut.h>
 #include <GL/gl.h>
 
 void drawLineStrip(const DrawColour& colour, std::initializer_list<LinePoint> points) {
@@ -8,4 +9,12 @@ void drawLineStrip(const DrawColour& colour, std::initializer_list<LinePoint> po
   glBegin(GL_LINE_STRIP);
   for (const LinePoint& p : points) glVertex3d(p.X, p.Y, -6.0);
   glEnd();
+}
+
+void (*StatisticsFrameDrawn)() = nullptr;
+
+void showStatisticsFrame() {
+  glFlush();
+  if (StatisticsFrameDrawn) StatisticsFrameDrawn();
+  glutSwapBuffers();
 }

@@ -18,3 +18,10 @@ struct LinePoint {
 
 // One connected line strip through the points, texturing off.
 void drawLineStrip(const DrawColour& colour, std::initializer_list<LinePoint> points);
+
+// Called with the finished picture of a result or statistics screen, before the buffers are
+// swapped (null: none). Tests read the picture back here.
+extern void (*StatisticsFrameDrawn)();
+
+// The end of a drawn frame of these screens: flush, StatisticsFrameDrawn, swap.
+void showStatisticsFrame();

@@ -592,7 +592,8 @@ void drawTimeLineStatisticsScreen() {
   } else {
     drawStatusBar(4, "Enter Additional Information");
   }
-  finishScreenFrame(TimeLineStatisticsAnimationTick);
+  showStatisticsFrame();
+  advanceAnimationTick(TimeLineStatisticsAnimationTick);
 }
 
 void handleTimeLineStatisticsKey(unsigned char key, int, int) {
