@@ -18,6 +18,7 @@
 #include "grid/grid_levels.h"
 #include "grid/grid_owner.h"
 #include "grid/marker_pictures.h"
+#include "test/frame_step_counter.h"
 #include "test/results_drawing.h"
 #include "test/test_screen_panels.h"
 #include "users/lesson_choice_screen.h"
@@ -76,8 +77,6 @@ const GridOwner& dayStatisticsGridOwner() {
   }();
   return owner;
 }
-
-void setColour(const DrawColour& colour) { glColor4f(colour.R, colour.G, colour.B, colour.A); }
 
 void readShownDay() {
   ShownDay = readDayStatistics(CurrentUserId, DayStatisticsDay);
@@ -241,18 +240,9 @@ int32_t testedCellCount(const DayStatisticsRecord& record) {
   return count;
 }
 
-void setDayStatisticsStep(int32_t n) {
-  DayStatisticsStep = n;
-  DayStatisticsStepSet = true;
-}
+void setDayStatisticsStep(int32_t n) { setFrameStep(DayStatisticsStep, DayStatisticsStepSet, n); }
 
-void advanceDayStatisticsStep() {
-  if (DayStatisticsStepSet) {
-    DayStatisticsStepSet = false;
-  } else {
-    ++DayStatisticsStep;
-  }
-}
+void advanceDayStatisticsStep() { advanceFrameStep(DayStatisticsStep, DayStatisticsStepSet); }
 
 void setUpDayStatisticsScreen() {
   DayStatisticsPhase = 0;

@@ -9,6 +9,7 @@
 #include "frame/sound/staff_positions.h"
 #include "frame/toolkit/status_bar.h"
 #include "lessons/lesson_settings.h"
+#include "lessons/note_selection_screen.h"
 #include "test/veskon_test_state.h"
 #include "users/score_store.h"
 #include "users/user_selection_screen.h"
@@ -19,7 +20,6 @@ int32_t OnBeatScore = 0;
 int32_t LoudnessScore = 0;
 int32_t NoteOkScore = 0;
 std::array<int32_t, 14> ExerciseTypeScores {};
-uint8_t ShowExtraOptions = 0;
 RecordedPerformance LastPerformance;
 
 namespace {

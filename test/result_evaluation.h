@@ -20,9 +20,6 @@ extern int32_t LoudnessScore;  // type 2
 extern int32_t NoteOkScore;    // type 3, recorded ten times over
 extern std::array<int32_t, 14> ExerciseTypeScores;
 
-// Set by nothing in the program; while it is clear the types 19..21 record their score.
-extern uint8_t ShowExtraOptions;
-
 // What the tune engine hands over about a performance: per analysis frame its time on the clock
 // of the notes' PlayedAt, the pitch detected in it (Hz) and its place against the current note's
 // band (1 below, 2 inside, 3 above); the melody cursor (the next note to be played); and whether
@@ -37,7 +34,7 @@ struct RecordedPerformance {
 extern RecordedPerformance LastPerformance;
 
 // The value recorded as the lesson score of an exercise type; false for the types that record
-// none (7, 8, unknown types, and 19..21 while ShowExtraOptions is set).
+// none (7, 8, unknown types, and 19..21 while the note selection's ShowExtraOptions is set).
 bool lessonScoreValue(int32_t exerciseType, int32_t& score);
 
 // Adds the pitch statistics of a performance to a user's NoteStatistics: for each frame (at most

@@ -5,7 +5,7 @@
 
 void drawLineStrip(const DrawColour& colour, std::initializer_list<LinePoint> points) {
   glDisable(GL_TEXTURE_2D);
-  glColor4f(colour.R, colour.G, colour.B, colour.A);
+  setColour(colour);
   glBegin(GL_LINE_STRIP);
   for (const LinePoint& p : points) glVertex3d(p.X, p.Y, -6.0);
   glEnd();

@@ -7,10 +7,10 @@
 
 #include "users/front_door_drawing.h"
 
-inline constexpr DrawColour ResultBlack {0.0f, 0.0f, 0.0f, 0.4f};
-inline constexpr DrawColour ResultGreen {0.1f, 0.5f, 0.1f, 0.4f};
+inline constexpr DrawColour ResultBlack = HeadingBlack;
+inline constexpr DrawColour ResultGreen = BoxGreen;
 inline constexpr DrawColour ResultRed {1.0f, 0.0f, 0.0f, 0.4f};
-inline constexpr DrawColour ResultRule {0.5f, 0.5f, 0.1f, 0.4f};
+inline constexpr DrawColour ResultRule = RuleOlive;
 
 struct LinePoint {
   double X, Y;

@@ -1,5 +1,6 @@
 #include "test/veskon_test_state.h"
 
+#include "test/frame_step_counter.h"
 #include "test/test_screen_panels.h"
 #include "users/lesson_choice_screen.h"
 
@@ -78,15 +79,6 @@ const GridOwner& veskonTestGridOwner() {
   return owner;
 }
 
-void setStepCounter(int32_t n) {
-  StepCounter = n;
-  StepCounterSet = true;
-}
+void setStepCounter(int32_t n) { setFrameStep(StepCounter, StepCounterSet, n); }
 
-void advanceStepCounter() {
-  if (StepCounterSet) {
-    StepCounterSet = false;
-  } else {
-    ++StepCounter;
-  }
-}
+void advanceStepCounter() { advanceFrameStep(StepCounter, StepCounterSet); }

@@ -6,11 +6,11 @@
 
 namespace {
 
-void setColour(const DrawColour& colour) { glColor4f(colour.R, colour.G, colour.B, colour.A); }
-
 constexpr double LineDepth = -6;
 
 }  // namespace
+
+void setColour(const DrawColour& colour) { glColor4f(colour.R, colour.G, colour.B, colour.A); }
 
 void drawColouredText(int32_t font, const DrawColour& colour, std::string_view text, double x, double y) {
   setColour(colour);

@@ -14,6 +14,9 @@ inline constexpr DrawColour PanelBlack {0.0f, 0.0f, 0.0f, 0.5f};
 inline constexpr DrawColour BoxGreen {0.1f, 0.5f, 0.1f, 0.4f};
 inline constexpr DrawColour RuleOlive {0.5f, 0.5f, 0.1f, 0.4f};
 
+// Makes the colour the current drawing colour.
+void setColour(const DrawColour& colour);
+
 // A text in the given font and colour (drawText: depth -5).
 void drawColouredText(int32_t font, const DrawColour& colour, std::string_view text, double x, double y);
 

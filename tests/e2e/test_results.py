@@ -1,40 +1,49 @@
-"""The result and statistics screens on the real program. A user's timeline gets a finished
-training day written into the TimeLine file; from the lesson choice the statistics page shows the
-curve, "Show" opens the day's statistics, and the export form writes the statistics file through a
-stand-in zenity (and writes nothing when the dialog is cancelled). After a Veskon Test run the
+"""The result and statistics screens on the real program. A user's timeline gets five finished
+training days written into the TimeLine file; from the lesson choice the statistics page shows the
+curve, ">" and "Show" open day 1's statistics, "Next Page" the next day's, and the export form
+writes the statistics file through a stand-in zenity (and writes nothing when the dialog is
+cancelled or the folder cannot be written). After a Veskon Test run the
 result screen shows the verdict and the score, and Return chooses New Test."""
 
 import os
 import struct
 import time
-import unittest
 
 import harness
+import front_door_steps as steps
+import veskon_run_steps as run
 
-try:
-    import front_door_steps as steps
-except ImportError:  # the front-door steps come with the user screens
-    steps = None
-
-TIMELINE_SLOT_SIZE = 100 * 145344
-TIMELINE_DAY_SIZE = 145344
-COUNTER_BLOCK_SIZE = 9082
+TIMELINE_DAY_SIZE = steps.TIMELINE_DAY_SIZE
+COUNTER_BLOCK_SIZE = run.COUNTER_BLOCK_SIZE
 DAY_BLOCKS_OFFSET = 32
 
 STATISTICS_BUTTON = (127, 119)   # lesson choice: "Statistics last test"
+INCREMENT_BUTTON = (685, 39)     # ">" of the day number
 SHOW_BUTTON = (735, 39)
 EXPORT_BUTTON = (915, 39)
 MALE_OPTION = (137, 535)
 FIRST_REPORT_BOX = (64, 409)
+DAY_NEXT_PAGE_BUTTON = (380, 35)
 DAY_QUIT_BUTTON = (654, 35)
 EXPORT_LINE_COUNT = 3672067
 
+# The stored training days of the user: date (a day number), best score, maximum answer time,
+# octave mask, grid level and counters (cell -> (tested, higher, lower, timed out)). Level 7
+# (three cells a half-step) over octaves 3 and 4; day 1 has its targets in octave 3, day 2 in
+# octave 4 (cells 240..275 and 276..311 are the notes C3..B3 and C4..B4).
+DAYS = [
+    (45360.0, 5678, 2345.0, 6, 7, {}),
+    (45361.0, 9000, 1500.0, 6, 7, {c: (10, c % 3, c % 2, 1) for c in range(240, 276, 3)}),
+    (45362.0, 7400, 2100.0, 6, 7, {c: (4, 0, 1, 0) for c in range(276, 312, 6)}),
+    (45364.0, 14200, 1200.0, 6, 7, {}),
+    (45365.0, 19800, 900.0, 6, 7, {}),
+]
+
 
 def write_finished_day(session, slot, day, date, score, time_ms, mask, level, cells):
-    """Writes one used timeline day: date (a day number), best score, maximum answer time, octave
-    mask, grid level and counters (cell -> (tested, higher, lower, timed out)) in the mask's block."""
+    """Writes one used timeline day in the layout of the TimeLine file."""
     with open(session.resource_file("TimeLine"), "r+b") as file:
-        base = slot * TIMELINE_SLOT_SIZE + day * TIMELINE_DAY_SIZE
+        base = slot * steps.TIMELINE_SLOT_SIZE + day * TIMELINE_DAY_SIZE
         file.seek(base)
         file.write(struct.pack("<di4xdii", date, score, time_ms, mask, level))
         for cell, counters in cells.items():
@@ -42,9 +51,13 @@ def write_finished_day(session, slot, day, date, score, time_ms, mask, level, ce
             file.write(struct.pack("<hhhh", *counters))
 
 
+def write_days(session):
+    for day, values in enumerate(DAYS):
+        write_finished_day(session, 0, day, *values)
+
+
 def shot(session, name):
-    path = os.path.join(harness.BUILD_DIR, "screenshots", name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
+    path = os.path.join(harness.screenshot_folder(), name)
     session.screenshot(path)
     return path
 
@@ -58,50 +71,38 @@ def count_crlf_lines(path):
 
 class ResultsAndStatistics(harness.SessionTest):
 
-    def reach_lesson_choice(self):
-        if steps is None:
-            self.skipTest("the user screens are not built yet")
-        session = self.session
-        session.start()
-        steps.install(session)
-        session.close_window()
-        session.wait_exit()
-        # Day 0: 9 March 2024 (45360), level 7 over octaves 3 and 4, twelve tested cells.
-        cells = {c: (10, c % 3, c % 2, 1) for c in range(240, 276, 3)}
-        write_finished_day(session, 0, 0, 45360.0, 5678, 2345.0, 6, 7, cells)
-        write_finished_day(session, 0, 1, 45361.0, 9000, 1500.0, 6, 7, {})
-        session.start()
-        steps.reach_screen(session, 3)
-        session.click(*steps.row_name(0))
-        steps.reach_screen(session, 6)
-        time.sleep(0.3)
-
     def test_statistics_page_day_statistics_and_export(self):
         session = self.session
-        self.reach_lesson_choice()
+        run.start_first_user(session, write_days)
+        mark = session.trace_count()
         session.click(*STATISTICS_BUTTON)
-        try:
-            session.wait_for_screen(20, 15)
-        except TimeoutError:
-            self.skipTest("the lesson choice does not open the statistics yet")
-        time.sleep(0.5)
+        steps.reach_screen(session, 20, start=mark)
         shot(session, "e2e_timeline_curve.png")
 
-        # "Show" with the day number 0: the first stored day.
+        # ">" from the day number 0 chooses day 1, which "Show" opens.
+        alerts = steps.Alerts(session)
+        session.click(*INCREMENT_BUTTON)
+        alerts.expect("StatsForDayPeriod set to 1")
+        mark = session.trace_count()
         session.click(*SHOW_BUTTON)
-        session.wait_for_screen(21, 10)
-        day = session.wait_for_trace(r"^TRACE daystats day=0 date=9-Mar-24 level=7 score=5678 cells=(\d+)", 10)
+        day = session.wait_for_trace(r"^TRACE daystats day=1 date=10-Mar-24 level=7 score=9000 cells=(\d+)$", 10, mark)
         self.assertEqual(int(day.group(1)), 12)
         time.sleep(0.5)
         shot(session, "e2e_day_statistics.png")
+        mark = session.trace_count()
+        session.click(*DAY_NEXT_PAGE_BUTTON)
+        day = session.wait_for_trace(r"^TRACE daystats day=2 date=11-Mar-24 level=7 score=7400 cells=(\d+)$", 10, mark)
+        self.assertEqual(int(day.group(1)), 6)
+        time.sleep(0.5)
+        mark = session.trace_count()
         session.click(*DAY_QUIT_BUTTON)
-        session.wait_for_trace(r"^TRACE screen 20$", 10, session.trace_count() - 5)
+        steps.reach_screen(session, 20, start=mark)
 
         # A cancelled dialog writes nothing.
         export_folder = os.path.join(session.root, "exports")
         os.makedirs(export_folder)
         target = os.path.join(export_folder, "ZVQStats.txt")
-        alerts = steps.Alerts(session)
+        alerts.again()
         session.add_stand_in("zenity", steps.zenity_answering(""))
         self.fill_form_and_export()
         alerts.expect("Export canceled")
@@ -121,6 +122,7 @@ class ResultsAndStatistics(harness.SessionTest):
         session.add_stand_in("zenity", steps.zenity_answering(target))
         session.click(*EXPORT_BUTTON)
         alerts.expect("File exported successfully to " + target, 30)
+        self.assertEqual(os.listdir(export_folder), ["ZVQStats.txt"])
         lines, bare = count_crlf_lines(target)
         self.assertEqual(lines, EXPORT_LINE_COUNT)
         self.assertEqual(bare, 0)
@@ -144,41 +146,16 @@ class ResultsAndStatistics(harness.SessionTest):
         session.click(*EXPORT_BUTTON)
 
     def test_a_run_shows_its_verdict_and_return_chooses_new_test(self):
-        try:
-            import test_veskon_test as run
-        except ImportError:
-            self.skipTest("the Veskon Test's end-to-end steps are not there")
         session = self.session
-        if steps is None:
-            self.skipTest("the user screens are not built yet")
-        session.start()
-        steps.install(session)
-        session.close_window()
-        session.wait_exit()
-        run.save_test_settings(session, 0, 15, 12, True)
-        session.start()
-        steps.reach_screen(session, 3)
-        session.click(*steps.row_name(0))
-        steps.reach_screen(session, 6)
-        time.sleep(0.3)
-        session.click(*run.START_TEST_BUTTON)
-        try:
-            session.wait_for_screen(18, 30)
-        except TimeoutError:
-            self.skipTest("the lesson choice does not start the test yet")
-        mark = 0
-        for _ in range(10):
-            target = session.wait_for_trace(r"^TRACE target cell=\d+ area=\d+ level=12 .* strip_x=(\d+) strip_y=(\d+)",
-                                            60, mark)
-            mark = session.trace_count()
-            session.wait_for_trace(r"^TRACE testtone start=", 20, mark)
-            time.sleep(1.5)
-            session.click(int(target.group(1)), int(target.group(2)))
+        run.start_first_user(session, lambda s: run.save_test_settings(s, 0, 15, 12, True))
+        run.start_test(session)
+        run.answer_notes(session, 10, 12)
         session.wait_for_screen(22, 60)
+        result = session.wait_for_trace(r"^TRACE result score=(\d+) level=12 passed=12", 5)
         verdict = session.wait_for_trace(
             r"^TRACE overview You passed the Veskon Test for a grid sensitivite of Grid7 "
-            r"Your Maximum Time used: \d\.\d sec;\|score=(\d+)", 10)
-        self.assertGreater(int(verdict.group(1)), 0)
+            r"Your Maximum Time used: \d\.\d sec;\|score=(\d+)$", 10)
+        self.assertEqual(verdict.group(1), result.group(1))
         time.sleep(0.5)
         shot(session, "e2e_result_screen.png")
         mark = session.trace_count()

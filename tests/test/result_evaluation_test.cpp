@@ -17,6 +17,7 @@
 #include "frame/toolkit/status_bar.h"
 #include "frame/toolkit/text_field.h"
 #include "frame/toolkit/toolkit_state.h"
+#include "lessons/note_selection_screen.h"
 #include "results_fixture.h"
 #include "support/fatal_stop_catcher.h"
 #include "test/exercise_overview_screen.h"
