@@ -12,6 +12,7 @@
 #include "frame/toolkit/drawing_helpers.h"
 #include "frame/toolkit/popup_list.h"
 #include "frame/toolkit/random_numbers.h"
+#include "frame/toolkit/screen_drawing.h"
 #include "frame/toolkit/screen_pattern.h"
 #include "frame/toolkit/status_bar.h"
 #include "frame/toolkit/text_drawing.h"
@@ -144,64 +145,32 @@ constexpr const char* ProgressLines[6] {"Loading Images part1 ...", "Loading Ima
                                         "Loading Images part3 ...", "Loading Images part4 ...",
                                         "Loading Sounds part  ...", "Initializing Modules ..."};
 
+constexpr DrawColour ProgressTrack {0.5f, 0.0f, 0.3f, 0.9f};
+constexpr DrawColour ProgressBar {1.0f, 0.0f, 0.3f, 0.9f};
+
 void drawLoadingFrame() {
   beginScreenDrawing();
   drawLoopAnimation(StartupStep / AnimationTicksPerPicture);
-  glColor4f(0, 0, 0, 0.5f);
-  drawText(StartupFont, "Zelvaro ", 130, 680);
-  glColor4f(0.5f, 0.5f, 0.1f, 0.4f);
-  glBegin(GL_LINES);
-  glVertex3f(25, 675, -6);
-  glVertex3f(985, 675, -6);
-  glEnd();
-  glColor4f(1, 1, 1, 0.5f);
-  glBegin(GL_QUADS);
-  glVertex3f(100, 230, -11);
-  glVertex3f(940, 230, -11);
-  glVertex3f(940, 650, -11);
-  glVertex3f(100, 650, -11);
-  glEnd();
-  glColor4f(0, 0, 0, 0.5f);
+  drawProductHeading(StartupFont, "Zelvaro ", PanelBlack);
+  drawTextPanel(100, 230, 940, 650);
+  setColour(PanelBlack);
   drawText(StartupFont, "Initialisation", 130, 620);
 
   runLoadingStep(StartupStep);
-  glColor4f(0, 0, 0, 0.5f);
+  setColour(PanelBlack);
   const int32_t lines = progressLinesOfStep(StartupStep);
   for (int32_t line = 0; line < lines; ++line) drawText(StartupFont, ProgressLines[line], 130, 580 - 20 * line);
 
   drawText(StartupFont, "Version", 130, 340);
   drawText(StartupFont, VersionString, 130, 320);
-  glColor4f(0.1f, 0.5f, 0.1f, 0.4f);
-  drawText(StartupFont, "Control:", 350, 185);
-  glBegin(GL_LINE_STRIP);
-  glVertex3f(345, 178, -6);
-  glVertex3f(983, 178, -6);
-  glVertex3f(983, 130, -6);
-  glVertex3f(345, 130, -6);
-  glVertex3f(345, 178, -6);
-  glEnd();
-  glColor4f(0, 0, 0, 0.4f);
-  drawText(StartupFont, "Exit Program ............", 350, 158);
+  drawControlBox(StartupFont, "Exit Program ............");
   drawScreenButtons(StartupInput);
   drawPopupList();
   drawFieldCaret();
   drawStatusBar(1, "Please wait: Initializing");
 
-  glColor4f(0.5f, 0, 0.3f, 0.9f);
-  glBegin(GL_QUADS);
-  glVertex3f(345, 100, -9);
-  glVertex3f(595, 100, -9);
-  glVertex3f(595, 120, -9);
-  glVertex3f(345, 120, -9);
-  glEnd();
-  const float end = static_cast<float>(progressBarEnd(StartupStep));
-  glColor4f(1.0f, 0, 0.3f, 0.9f);
-  glBegin(GL_QUADS);
-  glVertex3f(345, 100, -6);
-  glVertex3f(end, 100, -6);
-  glVertex3f(end, 120, -6);
-  glVertex3f(345, 120, -6);
-  glEnd();
+  drawFilledRectangle(ProgressTrack, 345, 100, 595, 120, -9);
+  drawFilledRectangle(ProgressBar, 345, 100, progressBarEnd(StartupStep), 120, -6);
   int32_t unusedTick = 0;
   finishScreenFrame(unusedTick);
 }

@@ -83,7 +83,7 @@ void leaveWidget(Widget& widget) {
 void drawOverviewContent() {
   const int32_t font = LessonOverviewFont;
   drawColouredText(font, HeadingBlack, "Lesson Overview ", 20, 702);
-  drawLineAtDepth(RuleOlive, 15, 697, 1100, 697, -6);
+  drawLine(RuleOlive, 15, 697, 1100, 697, -6);
   drawLessonHeader(font);
   drawTextPanel(90, 240, 980, 560);
   const std::span<const std::string_view> text = lessonOverviewText(SelectedLesson);

@@ -1,12 +1,12 @@
 #pragma once
 // What the lesson screens draw alike: the header with the user, the tessitura and the lesson
-// (overview, information and sample screens), the white panel that holds a screen's text, and
-// outlined rectangles at a depth of the caller's choice.
+// (overview, information and sample screens) and the note panel of the information and sample
+// screens.
 
 #include <cstdint>
 #include <string_view>
 
-#include "users/front_door_drawing.h"
+#include "frame/toolkit/screen_drawing.h"
 
 // The name of a lesson's folder ("Introduction" ...); "NoLessonSelected" for any lesson but 1..4.
 std::string_view lessonFolderNameOf(int32_t lesson);
@@ -21,12 +21,3 @@ void drawLessonHeader(int32_t font);
 // (910, 560) with two lines of text at y 540 and 520, and "start lesson" at (130, 290) beside the
 // Close button.
 void drawLessonNotePanel(int32_t font, std::string_view line1, std::string_view line2);
-
-// A white translucent panel (1, 1, 1, 0.5) at depth -11.
-void drawTextPanel(int32_t left, int32_t bottom, int32_t right, int32_t top);
-
-// A line from (x1, y1) to (x2, y2) at depth z.
-void drawLineAtDepth(const DrawColour& colour, double x1, double y1, double x2, double y2, double z);
-
-// A closed rectangle outline at depth z.
-void drawOutlineAtDepth(const DrawColour& colour, int32_t left, int32_t bottom, int32_t right, int32_t top, double z);

@@ -217,19 +217,19 @@ bool takesFieldKey(unsigned char key) {
 
 void drawPage() {
   if (SelectedLesson == 2 || SelectedLesson == 3) drawColouredText(NoteSelectionFont, HeadingBlack, "Select 4 notes ", 20, 702);
-  drawLineAtDepth(RuleOlive, 15, 697, 1100, 697, -11);
+  drawLine(RuleOlive, 15, 697, 1100, 697, -11);
   const std::string count = std::to_string(NotesSelectedCount);
   drawColouredText(NoteSelectionFont, BoxGreen,
                    NotesSelectedCount < 8 ? "Select 4 notes you can sing easily. No of notes selected: " + count
                                           : "Click Go or deselect a note: " + count,
                    30, 665);
-  drawOutlineAtDepth(BoxGreen, 25, 292, 615, 658, -6);
+  drawOutline(BoxGreen, 25, 292, 615, 658, -6);
   drawColouredText(NoteSelectionFont, BoxGreen, "Control:", 470, 167);
-  drawOutlineAtDepth(BoxGreen, 465, 110, 928, 160, -6);
+  drawOutline(BoxGreen, 465, 110, 928, 160, -6);
   drawColouredText(NoteSelectionFont, HeadingBlack, "Continue with selected notes ", 470, 140);
   drawColouredText(NoteSelectionFont, HeadingBlack, "Back to Overview............ ", 470, 116);
   for (int32_t slot = 1; slot <= NoteSlotCount; ++slot) drawNotePicture(NoteSlots[static_cast<size_t>(slot)], slot);
-  drawOutlineAtDepth({0.5f, 0.5f, 0.5f, 0.4f}, 950, 187, 1093, 687, -11);
+  drawOutline({0.5f, 0.5f, 0.5f, 0.4f}, 950, 187, 1093, 687, -11);
   if (SequenceDelay == 0) {
     drawNoteSelectionPicture();
   } else {

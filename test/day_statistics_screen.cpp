@@ -8,6 +8,7 @@
 #include "frame/globals.h"
 #include "frame/toolkit/drawing_helpers.h"
 #include "frame/toolkit/popup_list.h"
+#include "frame/toolkit/screen_drawing.h"
 #include "frame/toolkit/screen_pattern.h"
 #include "frame/toolkit/status_bar.h"
 #include "frame/toolkit/text_drawing.h"
@@ -19,7 +20,6 @@
 #include "grid/grid_owner.h"
 #include "grid/marker_pictures.h"
 #include "test/frame_step_counter.h"
-#include "test/results_drawing.h"
 #include "test/test_screen_panels.h"
 #include "users/lesson_choice_screen.h"
 #include "users/user_selection_screen.h"
@@ -127,12 +127,12 @@ void drawLoadingFrame() {
   }
   beginScreenDrawing();
   drawLoopAnimation(DayStatisticsStep < 20 ? DayStatisticsStep / AnimationTicksPerPicture : DayStatisticsStep);
-  setColour(ResultBlack);
+  setColour(HeadingBlack);
   drawLargeText(DayStatisticsFont, "Veskon Test ", 30, 690);
   runLoadStep();
-  drawColouredText(DayStatisticsFont, ResultGreen, "Navigation:", 470, 53);
-  drawLineStrip(ResultGreen, {{465, 46}, {1067, 46}, {1067, -2}, {465, -2}, {465, 46}});
-  setColour(ResultBlack);
+  drawColouredText(DayStatisticsFont, BoxGreen, "Navigation:", 470, 53);
+  drawLineStrip(BoxGreen, {{465, 46}, {1067, 46}, {1067, -2}, {465, -2}, {465, 46}});
+  setColour(HeadingBlack);
   drawPopupList();
   drawNarrowStatusBar(1, "Please wait: Initializing");
   // The progress bar: its background, and the fill as far as the step has come.
@@ -150,20 +150,20 @@ void drawLoadingFrame() {
   glVertex3d(fillRight, 120, -6);
   glVertex3d(465, 120, -6);
   glEnd();
-  showStatisticsFrame();
+  showScreenFrame();
   advanceDayStatisticsStep();
 }
 
 void drawDayStatistics() {
   const GridOwner& owner = dayStatisticsGridOwner();
-  drawColouredText(DayStatisticsFont, ResultBlack, "User:", 130, 755);
-  drawColouredText(DayStatisticsFont, ResultBlack, CurrentUserName, 190, 755);
-  drawColouredText(DayStatisticsFont, ResultBlack, "Tessitura:", 330, 755);
+  drawColouredText(DayStatisticsFont, HeadingBlack, "User:", 130, 755);
+  drawColouredText(DayStatisticsFont, HeadingBlack, CurrentUserName, 190, 755);
+  drawColouredText(DayStatisticsFont, HeadingBlack, "Tessitura:", 330, 755);
   if (CurrentTessitura >= 0 && CurrentTessitura < static_cast<int32_t>(TessituraNames.size())) {
-    drawColouredText(DayStatisticsFont, ResultBlack, TessituraNames[static_cast<size_t>(CurrentTessitura)], 430, 755);
+    drawColouredText(DayStatisticsFont, HeadingBlack, TessituraNames[static_cast<size_t>(CurrentTessitura)], 430, 755);
   }
-  drawLineStrip(ResultRule, {{25, 747}, {2097, 747}});
-  setColour(ResultBlack);
+  drawLineStrip(RuleOlive, {{25, 747}, {2097, 747}});
+  setColour(HeadingBlack);
   drawLargeText(DayStatisticsFont,
                 "Veskon Stats for " + ShownDay.DateText + "    GridSensitivity=" +
                     std::string(GridLevelNames[static_cast<size_t>(ShownDay.GridLevel)]) +
@@ -174,10 +174,10 @@ void drawDayStatistics() {
   drawLargeText(DayStatisticsFont, std::string("Max         =") + seconds + " sec", 710, 17);
   drawSmallMarker(owner, 760, 4);
 
-  setColour(ResultBlack);
+  setColour(HeadingBlack);
   OctaveMask = ShownDay.OctaveMask;
   if (testedCellCount(ShownDay) == 0) {
-    drawColouredText(DayStatisticsFont, ResultBlack, "No Stats for this day", 35, 400);
+    drawColouredText(DayStatisticsFont, HeadingBlack, "No Stats for this day", 35, 400);
   } else {
     // One octave picture under all bars (drawn again per cell it would cover nothing more).
     drawOctavePicture(owner, 20, 50, 1, ShownDay.OctaveMask);
@@ -189,9 +189,9 @@ void drawDayStatistics() {
       }
     }
   }
-  drawLineStrip(ResultGreen, {{480, 48}, {697, 48}, {697, 18}, {480, 18}, {480, 48}});
-  drawLineStrip(ResultGreen, {{155, 48}, {455, 48}, {455, 18}, {155, 18}, {155, 48}});
-  drawColouredText(DayStatisticsFont, ResultBlack, "Quit Statistcs:", 485, 30);
+  drawLineStrip(BoxGreen, {{480, 48}, {697, 48}, {697, 18}, {480, 18}, {480, 48}});
+  drawLineStrip(BoxGreen, {{155, 48}, {455, 48}, {455, 18}, {155, 18}, {155, 48}});
+  drawColouredText(DayStatisticsFont, HeadingBlack, "Quit Statistcs:", 485, 30);
   if (showsPrevious()) drawWidget(DayStatisticsPreviousWidget);
   if (showsNext()) drawWidget(DayStatisticsNextWidget);
   drawWidget(DayStatisticsQuitWidget);
@@ -298,7 +298,7 @@ void drawDayStatisticsScreen() {
   if (DayStatisticsPendingAction != 0 || DayStatisticsReleasedAction != 0) GetStatisticsButtonAction();
   beginScreenDrawing();
   drawDayStatistics();
-  showStatisticsFrame();
+  showScreenFrame();
   advanceDayStatisticsStep();
   if (DayStatisticsStep >= StepsPerLoop) DayStatisticsStep = 0;
 }

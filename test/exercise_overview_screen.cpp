@@ -11,6 +11,7 @@
 #include "frame/sound/sound_layer.h"
 #include "frame/toolkit/drawing_helpers.h"
 #include "frame/toolkit/popup_list.h"
+#include "frame/toolkit/screen_drawing.h"
 #include "frame/toolkit/screen_pattern.h"
 #include "frame/toolkit/status_bar.h"
 #include "frame/toolkit/text_drawing.h"
@@ -19,7 +20,6 @@
 #include "lessons/lesson_settings.h"
 #include "lessons/note_selection_screen.h"
 #include "test/result_evaluation.h"
-#include "test/results_drawing.h"
 #include "test/veskon_test_state.h"
 #include "tunes/replay_options_screen.h"
 #include "users/lesson_choice_screen.h"
@@ -77,15 +77,15 @@ void drawPersonalScore() {
   int32_t tessitura = 0;
   int32_t level = 0;
   const int32_t score = getLessonScore(SelectedLesson, CurrentUserId, tessitura, level);
-  text(ResultBlack, std::to_string(score), 300, 540);
-  text(ResultBlack, tessituraName(tessitura), 430, 540);
+  text(HeadingBlack, std::to_string(score), 300, 540);
+  text(HeadingBlack, tessituraName(tessitura), 430, 540);
 }
 
 const DrawColour& scoreLevelColour(int32_t level) {
   switch (level) {
     case 2: return LevelGreen;
     case 3: return LevelYellow;
-    case 4: return ResultRed;
+    case 4: return LineRed;
     default: return LevelBlue;
   }
 }
@@ -96,9 +96,9 @@ void drawHighScore() {
   int32_t level = 0;
   std::string holder;
   const int32_t best = getBestScore(SelectedLesson, bestId, tessitura, holder, level);
-  text(ResultBlack, std::to_string(best), 530, 540);
-  text(ResultBlack, tessituraName(tessitura), 620, 540);
-  text(bestId == CurrentUserId ? ResultBlack : scoreLevelColour(level), holder, 710, 540);
+  text(HeadingBlack, std::to_string(best), 530, 540);
+  text(HeadingBlack, tessituraName(tessitura), 620, 540);
+  text(bestId == CurrentUserId ? HeadingBlack : scoreLevelColour(level), holder, 710, 540);
 }
 
 void leaveScreen(Widget* widget, int32_t screen) {
@@ -112,38 +112,38 @@ void leaveScreen(Widget* widget, int32_t screen) {
 }
 
 void drawOverview() {
-  text(ResultBlack, std::string("Exercise Title: ") + std::string(lessonTitle()), 30, 650);
-  text(ResultBlack, exerciseTypeLine(static_cast<int32_t>(CurrentExerciseType)), 470, 650);
+  text(HeadingBlack, std::string("Exercise Title: ") + std::string(lessonTitle()), 30, 650);
+  text(HeadingBlack, exerciseTypeLine(static_cast<int32_t>(CurrentExerciseType)), 470, 650);
   drawLoopAnimation((ExerciseOverviewAnimationTick % AnimationTickPeriod) / AnimationTicksPerPicture);
-  text(ResultBlack, "User:", 30, 630);
-  text(ResultBlack, CurrentUserName, 90, 630);
-  text(ResultBlack, "Tessitura:", 470, 630);
-  text(ResultBlack, tessituraName(CurrentTessitura), 605, 630);
-  drawLineStrip(ResultRule, {{25, 623}, {930, 623}});
+  text(HeadingBlack, "User:", 30, 630);
+  text(HeadingBlack, CurrentUserName, 90, 630);
+  text(HeadingBlack, "Tessitura:", 470, 630);
+  text(HeadingBlack, tessituraName(CurrentTessitura), 605, 630);
+  drawLineStrip(RuleOlive, {{25, 623}, {930, 623}});
 
-  text(ResultGreen, "Score Overview: ", 30, 587);
-  drawLineStrip(ResultGreen, {{25, 580}, {912, 580}, {912, 532}, {25, 532}, {25, 580}});
-  text(ResultBlack, "Lesson:", 30, 560);
-  text(ResultBlack, "PersonalScore", 300, 560);
-  text(ResultBlack, "Tessit.", 430, 560);
-  text(ResultBlack, "HighScore ", 530, 560);
-  text(ResultBlack, "Tessit. ", 620, 560);
-  text(ResultBlack, "Who: ", 710, 560);
-  text(ResultBlack, lessonTitle(), 30, 540);
+  text(BoxGreen, "Score Overview: ", 30, 587);
+  drawLineStrip(BoxGreen, {{25, 580}, {912, 580}, {912, 532}, {25, 532}, {25, 580}});
+  text(HeadingBlack, "Lesson:", 30, 560);
+  text(HeadingBlack, "PersonalScore", 300, 560);
+  text(HeadingBlack, "Tessit.", 430, 560);
+  text(HeadingBlack, "HighScore ", 530, 560);
+  text(HeadingBlack, "Tessit. ", 620, 560);
+  text(HeadingBlack, "Who: ", 710, 560);
+  text(HeadingBlack, lessonTitle(), 30, 540);
   drawPersonalScore();
   drawHighScore();
 
-  const DrawColour& verdictColour = PassedGridLevel == 0 ? ResultRed : ResultGreen;
+  const DrawColour& verdictColour = PassedGridLevel == 0 ? LineRed : BoxGreen;
   text(verdictColour, exerciseOverviewVerdict(PassedGridLevel, MaxTimeUsed), 30, 325);
   text(verdictColour, "Your score for this session: ", 30, 300);
   glColor4f(verdictColour.R, verdictColour.G, verdictColour.B, verdictColour.A);
   drawLargeText(ExerciseOverviewFont, " " + std::to_string(VeskonTestScore), 290, 300);
   drawLineStrip(verdictColour, {{25, 348}, {912, 348}, {912, 280}, {25, 280}, {25, 348}});
 
-  text(ResultGreen, "Navigation:", 410, 177);
-  drawLineStrip(ResultGreen, {{405, 170}, {912, 170}, {912, 122}, {405, 122}, {405, 170}});
-  text(ResultBlack, "Exit Program ....", 410, 150);
-  text(ResultBlack, "Choose new Delay  ......", 410, 128);
+  text(BoxGreen, "Navigation:", 410, 177);
+  drawLineStrip(BoxGreen, {{405, 170}, {912, 170}, {912, 122}, {405, 122}, {405, 170}});
+  text(HeadingBlack, "Exit Program ....", 410, 150);
+  text(HeadingBlack, "Choose new Delay  ......", 410, 128);
 }
 
 }  // namespace
@@ -255,7 +255,7 @@ void drawExerciseOverviewScreen() {
   drawPopupList();
   drawFieldCaret();
   drawStatusBar(StatusPicture, "Check Your Progress");
-  showStatisticsFrame();
+  showScreenFrame();
   if (++ExerciseOverviewAnimationTick >= AnimationTickLimit) ExerciseOverviewAnimationTick = 0;
 }
 

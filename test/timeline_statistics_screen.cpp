@@ -9,6 +9,7 @@
 #include "frame/globals.h"
 #include "frame/toolkit/drawing_helpers.h"
 #include "frame/toolkit/popup_list.h"
+#include "frame/toolkit/screen_drawing.h"
 #include "frame/toolkit/screen_pattern.h"
 #include "frame/toolkit/status_bar.h"
 #include "frame/toolkit/text_field.h"
@@ -16,7 +17,6 @@
 #include "frame/trace.h"
 #include "platform/file_dialogs.h"
 #include "test/day_statistics_screen.h"
-#include "test/results_drawing.h"
 #include "test/timeline_statistics_export.h"
 #include "users/statistics_import.h"
 #include "users/user_records.h"
@@ -330,13 +330,13 @@ void drawText(const DrawColour& colour, std::string_view line, double x, double 
 }
 
 void drawHeader() {
-  drawText(ResultBlack, "User:", 130, 705);
-  drawText(ResultBlack, CurrentUserName, 190, 705);
-  drawText(ResultBlack, "Tessitura:", 330, 705);
+  drawText(HeadingBlack, "User:", 130, 705);
+  drawText(HeadingBlack, CurrentUserName, 190, 705);
+  drawText(HeadingBlack, "Tessitura:", 330, 705);
   if (CurrentTessitura >= 0 && CurrentTessitura < static_cast<int32_t>(TessituraNames.size())) {
-    drawText(ResultBlack, TessituraNames[static_cast<size_t>(CurrentTessitura)], 430, 705);
+    drawText(HeadingBlack, TessituraNames[static_cast<size_t>(CurrentTessitura)], 430, 705);
   }
-  drawLineStrip(ResultRule, {{25, 697}, {980, 697}});
+  drawLineStrip(RuleOlive, {{25, 697}, {980, 697}});
 }
 
 void drawCurve(int32_t days) {
@@ -363,25 +363,25 @@ void drawCurvePage() {
   int32_t missedMoves = 0;
   getTimeLineSummary(CurrentUserId, days, successfulMoves, missedMoves);
   if (days == 0) {
-    drawText(ResultGreen, "No Statistics yet", 30, 725);
+    drawText(BoxGreen, "No Statistics yet", 30, 725);
   } else {
-    drawText(ResultBlack, "Veskon-Indicator", 30, 725);
-    drawLineStrip(ResultBlack, {{30, 115}, {30, 720}});
-    drawLineStrip(ResultBlack, {{25, 120}, {1030, 120}});
-    drawText(ResultBlack, "0", 30, 100);
+    drawText(HeadingBlack, "Veskon-Indicator", 30, 725);
+    drawLineStrip(HeadingBlack, {{30, 115}, {30, 720}});
+    drawLineStrip(HeadingBlack, {{25, 120}, {1030, 120}});
+    drawText(HeadingBlack, "0", 30, 100);
     for (int32_t tick = 1; tick <= 10; ++tick) {
       const double x = 30 + 100 * tick;
-      drawLineStrip(ResultBlack, {{x, 115}, {x, 125}});
-      drawText(ResultBlack, std::to_string(10 * tick), x, 100);
+      drawLineStrip(HeadingBlack, {{x, 115}, {x, 125}});
+      drawText(HeadingBlack, std::to_string(10 * tick), x, 100);
     }
-    drawText(ResultBlack, "day", 1050, 120);
+    drawText(HeadingBlack, "day", 1050, 120);
     drawCurve(days);
   }
-  drawText(ResultGreen, "Navigation:", 470, 58);
-  drawLineStrip(ResultGreen, {{465, 51}, {983, 51}, {983, 3}, {465, 3}, {465, 51}});
-  drawText(ResultBlack, "Quit Statistcs .....", 470, 10);
-  drawText(ResultBlack, "Stats for day ", 470, 33);
-  drawText(ResultBlack, "Export ", 815, 33);
+  drawText(BoxGreen, "Navigation:", 470, 58);
+  drawLineStrip(BoxGreen, {{465, 51}, {983, 51}, {983, 3}, {465, 3}, {465, 51}});
+  drawText(HeadingBlack, "Quit Statistcs .....", 470, 10);
+  drawText(HeadingBlack, "Stats for day ", 470, 33);
+  drawText(HeadingBlack, "Export ", 815, 33);
   // drawCurvePageButtons: the page buttons only while there is such a page (they are hit-tested
   // all the same).
   if (curvePageShowsPrevious()) drawWidget(TimeLineStatisticsPreviousPageWidget);
@@ -394,23 +394,23 @@ void drawExportForm() {
   int32_t successfulMoves = 0;
   int32_t missedMoves = 0;
   getTimeLineSummary(CurrentUserId, days, successfulMoves, missedMoves);
-  drawText(ResultGreen, "Timeline Export:", 30, 677);
-  drawLineStrip(ResultGreen, {{25, 670}, {983, 670}, {983, 192}, {25, 192}, {25, 670}});
-  drawText(ResultBlack, "UserName: " + CurrentUserName, 35, 630);
-  drawText(ResultBlack, "Number of training days in statics file: " + std::to_string(days), 35, 610);
-  drawText(ResultBlack, "Total number of successful moves: " + std::to_string(successfulMoves), 35, 590);
-  drawText(ResultBlack, "Total number of missed moves: " + std::to_string(missedMoves), 35, 570);
-  drawText(ResultBlack, "Gender: ", 35, 530);
-  drawText(ResultBlack, "Age: ", 35, 510);
-  drawText(ResultBlack, "Musical experience with: ", 35, 470);
-  drawText(ResultBlack, "No of years: ", 465, 470);
-  drawText(ResultBlack, "Report Type: ", 35, 420);
-  for (size_t i = 0; i < ReportTypeTexts.size(); ++i) drawText(ResultBlack, ReportTypeTexts[i], 83, 400 - 20.0 * i);
-  for (size_t i = 0; i < ReasonTexts.size(); ++i) drawText(ResultBlack, ReasonTexts[i], 113, 320 - 20.0 * i);
-  drawText(ResultGreen, "Navigation:", 315, 259);
-  drawLineStrip(ResultGreen, {{310, 252}, {983, 252}, {983, 202}, {310, 202}, {310, 252}});
-  drawText(ResultBlack, "Save and export:", 315, 34);
-  drawText(ResultBlack, "Cancel .........", 315, 11);
+  drawText(BoxGreen, "Timeline Export:", 30, 677);
+  drawLineStrip(BoxGreen, {{25, 670}, {983, 670}, {983, 192}, {25, 192}, {25, 670}});
+  drawText(HeadingBlack, "UserName: " + CurrentUserName, 35, 630);
+  drawText(HeadingBlack, "Number of training days in statics file: " + std::to_string(days), 35, 610);
+  drawText(HeadingBlack, "Total number of successful moves: " + std::to_string(successfulMoves), 35, 590);
+  drawText(HeadingBlack, "Total number of missed moves: " + std::to_string(missedMoves), 35, 570);
+  drawText(HeadingBlack, "Gender: ", 35, 530);
+  drawText(HeadingBlack, "Age: ", 35, 510);
+  drawText(HeadingBlack, "Musical experience with: ", 35, 470);
+  drawText(HeadingBlack, "No of years: ", 465, 470);
+  drawText(HeadingBlack, "Report Type: ", 35, 420);
+  for (size_t i = 0; i < ReportTypeTexts.size(); ++i) drawText(HeadingBlack, ReportTypeTexts[i], 83, 400 - 20.0 * i);
+  for (size_t i = 0; i < ReasonTexts.size(); ++i) drawText(HeadingBlack, ReasonTexts[i], 113, 320 - 20.0 * i);
+  drawText(BoxGreen, "Navigation:", 315, 259);
+  drawLineStrip(BoxGreen, {{310, 252}, {983, 252}, {983, 202}, {310, 202}, {310, 252}});
+  drawText(HeadingBlack, "Save and export:", 315, 34);
+  drawText(HeadingBlack, "Cancel .........", 315, 11);
   // drawExportFormButtons: the form from "Male" to the last reason box, then "quit" and "Export".
   for (const ScreenControl& control : ExportFormControls) {
     if (control.widget != &TimeLineStatisticsQuitWidget && control.widget != &TimeLineStatisticsExportWidget) {
@@ -592,7 +592,7 @@ void drawTimeLineStatisticsScreen() {
   } else {
     drawStatusBar(4, "Enter Additional Information");
   }
-  showStatisticsFrame();
+  showScreenFrame();
   advanceAnimationTick(TimeLineStatisticsAnimationTick);
 }
 

@@ -32,7 +32,6 @@
 #include "users/user_records.h"
 
 bool VeskonTestDrawing = true;
-void (*VeskonTestFrameDrawn)() = nullptr;
 
 namespace {
 
@@ -424,9 +423,7 @@ void drawFeedbackScreen(int32_t step) {
 
 void finishTestFrame(bool withVoices) {
   if (VeskonTestDrawing) {
-    if (VeskonTestFrameDrawn) VeskonTestFrameDrawn();
-    glFlush();
-    glutSwapBuffers();
+    showScreenFrame();
   }
   if (withVoices) {
     nextShakeOffset(ShakeStep);

@@ -56,10 +56,6 @@ void drawCountdownScreen();
 void drawAnswerScreen();
 // The feedback of the step the frame began with (the step's action may have moved on).
 void drawFeedbackScreen(int32_t step);
-// Called (when set) with a drawn frame complete in the back buffer, just before it is shown;
-// tests read the picture there. Null in the program.
-extern void (*VeskonTestFrameDrawn)();
-
 // The end of a drawing frame: flush, swap, and (withVoices) the tone player's shake and sequence
 // steps. The voice steps run also when nothing is drawn.
 void finishTestFrame(bool withVoices);

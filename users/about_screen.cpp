@@ -5,11 +5,11 @@
 #include "frame/globals.h"
 #include "frame/toolkit/drawing_helpers.h"
 #include "frame/toolkit/popup_list.h"
+#include "frame/toolkit/screen_drawing.h"
 #include "frame/toolkit/screen_pattern.h"
 #include "frame/toolkit/status_bar.h"
 #include "frame/toolkit/text_field.h"
 #include "frame/trace.h"
-#include "users/front_door_drawing.h"
 
 int32_t AboutPhase = 0;
 int32_t AboutPendingAction = 0;
@@ -29,20 +29,9 @@ const ScreenControl AboutControls[] {
 };
 const ScreenInput AboutInput {&AboutPendingAction, &AboutReleasedAction, AboutControls};
 
-void drawPanel() {
-  glDisable(GL_TEXTURE_2D);
-  glColor4f(1.0f, 1.0f, 1.0f, 0.5f);
-  glBegin(GL_QUADS);
-  glVertex3d(100, 230, -11);
-  glVertex3d(940, 230, -11);
-  glVertex3d(940, 650, -11);
-  glVertex3d(100, 650, -11);
-  glEnd();
-}
-
 void drawAboutContent() {
   drawProductHeading(AboutFont, "Zelvaro");
-  drawPanel();
+  drawTextPanel(100, 230, 940, 650);
   drawColouredText(AboutFont, PanelBlack, "About", 130, 620);
   drawColouredText(AboutFont, PanelBlack, "Zelvaro is made by Brevantis", 130, 420);
   drawColouredText(AboutFont, PanelBlack, "Version", 130, 340);

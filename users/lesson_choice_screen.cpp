@@ -11,6 +11,7 @@
 #include "frame/globals.h"
 #include "frame/toolkit/drawing_helpers.h"
 #include "frame/toolkit/popup_list.h"
+#include "frame/toolkit/screen_drawing.h"
 #include "frame/toolkit/screen_pattern.h"
 #include "frame/toolkit/status_bar.h"
 #include "frame/toolkit/text_drawing.h"
@@ -20,7 +21,6 @@
 #include "lessons/lesson_settings.h"
 #include "lessons/note_selection_screen.h"
 #include "test/test_screen_panels.h"
-#include "users/front_door_drawing.h"
 #include "users/score_store.h"
 #include "users/user_records.h"
 #include "users/user_store.h"
@@ -393,7 +393,7 @@ void drawLessonChoiceContent() {
   if (CurrentTessitura >= 0 && CurrentTessitura < static_cast<int32_t>(TessituraNames.size())) {
     drawColouredText(font, HeadingBlack, TessituraNames[static_cast<size_t>(CurrentTessitura)], 400, 735);
   }
-  drawLineAtDepth(RuleOlive, 25, 728, 985, 728, -6);
+  drawLine(RuleOlive, 25, 728, 985, 728, -6);
   drawLessonChoiceOctavePicture(110, 180);
   glColor4f(0.0f, 0.0f, 0.0f, 0.8f);
   drawLargeText(font, "Zelvaro", 110, 680);

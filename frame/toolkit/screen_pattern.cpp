@@ -293,8 +293,15 @@ void beginScreenDrawing() {
   glDepthFunc(GL_LESS);
 }
 
-void finishScreenFrame(int32_t& animationTick) {
+void (*ScreenFrameDrawn)() = nullptr;
+
+void showScreenFrame() {
   glFlush();
+  if (ScreenFrameDrawn) ScreenFrameDrawn();
   glutSwapBuffers();
+}
+
+void finishScreenFrame(int32_t& animationTick) {
+  showScreenFrame();
   advanceAnimationTick(animationTick);
 }

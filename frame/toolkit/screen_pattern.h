@@ -142,3 +142,10 @@ void beginScreenDrawing();
 
 // The end of a frame: flush and swap the buffers, then advance the animation tick (0..189).
 void finishScreenFrame(int32_t& animationTick);
+
+// Called (when set) with a drawn frame complete in the back buffer, just before it is shown;
+// tests read the picture there. Null in the program.
+extern void (*ScreenFrameDrawn)();
+
+// Shows the drawn frame: flush, ScreenFrameDrawn, swap.
+void showScreenFrame();

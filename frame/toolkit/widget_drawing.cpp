@@ -7,16 +7,16 @@
 
 namespace {
 
-constexpr WidgetColour FocusRed {1.0f, 0.0f, 0.0f, 0.4f};
-constexpr WidgetColour DarkGrey {0.1f, 0.1f, 0.1f, 0.4f};
-constexpr WidgetColour FieldFrameBlue {0.6f, 0.6f, 0.9f, 0.4f};
-constexpr WidgetColour PointerLineBlue {0.5f, 0.5f, 1.0f, 0.4f};
-constexpr WidgetColour OpaqueBlack {0.0f, 0.0f, 0.0f, 1.0f};
-constexpr WidgetColour KnobGrey {0.3f, 0.3f, 0.3f, 0.4f};
-constexpr WidgetColour OptionSelected {0.2f, 0.4f, 0.8f, 0.4f};
-constexpr WidgetColour OptionUnselected {0.6f, 0.8f, 1.0f, 0.4f};
-constexpr WidgetColour OpenerArrow {0.6f, 0.6f, 0.9f, 0.4f};
-constexpr WidgetColour OpaqueWhite {1.0f, 1.0f, 1.0f, 1.0f};
+constexpr DrawColour FocusRed {1.0f, 0.0f, 0.0f, 0.4f};
+constexpr DrawColour DarkGrey {0.1f, 0.1f, 0.1f, 0.4f};
+constexpr DrawColour FieldFrameBlue {0.6f, 0.6f, 0.9f, 0.4f};
+constexpr DrawColour PointerLineBlue {0.5f, 0.5f, 1.0f, 0.4f};
+constexpr DrawColour OpaqueBlack {0.0f, 0.0f, 0.0f, 1.0f};
+constexpr DrawColour KnobGrey {0.3f, 0.3f, 0.3f, 0.4f};
+constexpr DrawColour OptionSelected {0.2f, 0.4f, 0.8f, 0.4f};
+constexpr DrawColour OptionUnselected {0.6f, 0.8f, 1.0f, 0.4f};
+constexpr DrawColour OpenerArrow {0.6f, 0.6f, 0.9f, 0.4f};
+constexpr DrawColour OpaqueWhite {1.0f, 1.0f, 1.0f, 1.0f};
 
 // Where and how a widget is drawn: on the screen, or as an entry of the open popup list.
 struct DrawStyle {
@@ -29,8 +29,6 @@ struct DrawStyle {
 
 constexpr DrawStyle ScreenStyle {-6, -5, -5, true, false};
 constexpr DrawStyle EntryStyle {-3, -2, -5, false, true};
-
-void setColour(const WidgetColour& colour) { glColor4f(colour.R, colour.G, colour.B, colour.A); }
 
 void line(double x1, double y1, double x2, double y2, double z) {
   glBegin(GL_LINES);
@@ -171,7 +169,7 @@ void drawWithStyle(Widget& w, const DrawStyle& style) {
 
 }  // namespace
 
-WidgetColour widgetBackgroundColour(int32_t state) {
+DrawColour widgetBackgroundColour(int32_t state) {
   switch (state) {
     case WidgetHovered: return {0.6f, 0.8f, 0.9f, 0.4f};
     case WidgetLeftPressed: return {0.6f, 0.8f, 0.3f, 0.4f};
@@ -180,7 +178,7 @@ WidgetColour widgetBackgroundColour(int32_t state) {
   }
 }
 
-WidgetColour pictureButtonTint(int32_t state) {
+DrawColour pictureButtonTint(int32_t state) {
   switch (state) {
     case WidgetHovered:
     case WidgetLeftPressed:

@@ -5,19 +5,14 @@
 
 #include <cstdint>
 
+#include "frame/toolkit/screen_drawing.h"
 #include "frame/toolkit/widget.h"
 
-// An RGBA colour.
-struct WidgetColour {
-  float R, G, B, A;
-  bool operator==(const WidgetColour&) const = default;
-};
-
 // The background colour of a widget of kinds 0..9 in a state.
-WidgetColour widgetBackgroundColour(int32_t state);
+DrawColour widgetBackgroundColour(int32_t state);
 
 // The tint of a picture button in a state (opaque white when idle).
-WidgetColour pictureButtonTint(int32_t state);
+DrawColour pictureButtonTint(int32_t state);
 
 // Draws one widget of the screen.
 void drawWidget(Widget& widget);

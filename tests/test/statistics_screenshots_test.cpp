@@ -12,13 +12,13 @@
 #include "frame/globals.h"
 #include "frame/screen_dispatch.h"
 #include "frame/toolkit/gl_test_window.h"
+#include "frame/toolkit/screen_pattern.h"
 #include "frame/toolkit/status_bar.h"
 #include "frame/toolkit/toolkit_state.h"
 #include "lessons/exercise_records.h"
 #include "results_fixture.h"
 #include "test/day_statistics_screen.h"
 #include "test/exercise_overview_screen.h"
-#include "test/results_drawing.h"
 #include "test/timeline_statistics_screen.h"
 #include "test/veskon_test_state.h"
 #include "users/day_date.h"
@@ -53,7 +53,7 @@ int32_t countPixels(const Picture& picture, int x0, int y0, int x1, int y1, Test
 class StatisticsScreenshots : public resultstest::UserTimeLineTest {
  protected:
   void TearDown() override {
-    StatisticsFrameDrawn = nullptr;
+    ScreenFrameDrawn = nullptr;
     UserTimeLineTest::TearDown();
   }
 
@@ -63,7 +63,7 @@ class StatisticsScreenshots : public resultstest::UserTimeLineTest {
     PictureDataFolder = std::string(ZELVARO_BUILD_DIR) + "/media/data/";
     if (!std::filesystem::exists(PictureDataFolder + "images.prod/Images53")) GTEST_SKIP() << "no generated pictures";
     resetToolkitState();
-    StatisticsFrameDrawn = keepFrame;
+    ScreenFrameDrawn = keepFrame;
     CurrentTessitura = 2;
     // Thirty days whose best score climbs, the first one at level 7 over octaves 3 and 4.
     for (int32_t d = 0; d < 30; ++d) {

@@ -8,6 +8,7 @@
 
 #include "frame/globals.h"
 #include "frame/toolkit/gl_test_window.h"
+#include "frame/toolkit/screen_pattern.h"
 #include "grid/grid_levels.h"
 #include "support/fatal_stop_catcher.h"
 #include "test/veskon_test_layout.h"
@@ -26,9 +27,9 @@ Picture readFrontBuffer() { return LastFrame; }
 
 // Every drawn frame is read back while the test lives.
 struct KeepFrames {
-  KeepFrames() { VeskonTestFrameDrawn = keepFrame; }
+  KeepFrames() { ScreenFrameDrawn = keepFrame; }
   ~KeepFrames() {
-    VeskonTestFrameDrawn = nullptr;
+    ScreenFrameDrawn = nullptr;
     VeskonTestDrawing = false;
   }
 };
