@@ -145,9 +145,6 @@ constexpr const char* ProgressLines[6] {"Loading Images part1 ...", "Loading Ima
                                         "Loading Images part3 ...", "Loading Images part4 ...",
                                         "Loading Sounds part  ...", "Initializing Modules ..."};
 
-constexpr DrawColour ProgressTrack {0.5f, 0.0f, 0.3f, 0.9f};
-constexpr DrawColour ProgressBar {1.0f, 0.0f, 0.3f, 0.9f};
-
 void drawLoadingFrame() {
   beginScreenDrawing();
   drawLoopAnimation(StartupStep / AnimationTicksPerPicture);
@@ -169,8 +166,7 @@ void drawLoadingFrame() {
   drawFieldCaret();
   drawStatusBar(1, "Please wait: Initializing");
 
-  drawFilledRectangle(ProgressTrack, 345, 100, 595, 120, -9);
-  drawFilledRectangle(ProgressBar, 345, 100, progressBarEnd(StartupStep), 120, -6);
+  drawProgressBar(345, 595, progressBarEnd(StartupStep));
   int32_t unusedTick = 0;
   finishScreenFrame(unusedTick);
 }

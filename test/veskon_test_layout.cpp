@@ -14,6 +14,7 @@
 #include "frame/sound/voice_sequences.h"
 #include "frame/toolkit/drawing_helpers.h"
 #include "frame/toolkit/popup_list.h"
+#include "frame/toolkit/screen_drawing.h"
 #include "frame/toolkit/screen_pattern.h"
 #include "frame/toolkit/status_bar.h"
 #include "frame/toolkit/text_drawing.h"
@@ -35,12 +36,12 @@ bool VeskonTestDrawing = true;
 
 namespace {
 
-constexpr Rgba Green {0.0f, 1.0f, 0.0f, 1.0f};
-constexpr Rgba Red {1.0f, 0.0f, 0.0f, 1.0f};
-constexpr Rgba Yellow {0.8f, 0.8f, 0.0f, 1.0f};
-constexpr Rgba Blue {0.0f, 0.0f, 1.0f, 1.0f};
-constexpr Rgba Grey {0.0f, 0.0f, 0.0f, 0.4f};
-constexpr Rgba FrameBlue {0.0f, 0.0f, 0.8f, 0.4f};
+constexpr DrawColour Green {0.0f, 1.0f, 0.0f, 1.0f};
+constexpr DrawColour Red {1.0f, 0.0f, 0.0f, 1.0f};
+constexpr DrawColour Yellow {0.8f, 0.8f, 0.0f, 1.0f};
+constexpr DrawColour Blue {0.0f, 0.0f, 1.0f, 1.0f};
+constexpr DrawColour Grey {0.0f, 0.0f, 0.0f, 0.4f};
+constexpr DrawColour FrameBlue {0.0f, 0.0f, 0.8f, 0.4f};
 
 // Cells per octave, semitones per cell (levels 1..5), cells per semitone and cents per cell
 // (levels 6..12).
@@ -49,29 +50,14 @@ constexpr std::array<int32_t, 13> SemitonesPerCell {0, 12, 6, 3, 2, 1, 0, 0, 0, 
 constexpr std::array<int32_t, 13> CellsPerSemitone {0, 0, 0, 0, 0, 0, 2, 3, 4, 3, 3, 3, 3};
 constexpr std::array<int32_t, 13> CentsPerCell {0, 0, 0, 0, 0, 0, 50, 33, 25, 20, 16, 12, 7};
 
-void colour(Rgba c) { glColor4f(c.r, c.g, c.b, c.a); }
-
-void quad(double left, double bottom, double right, double top, double z, Rgba c) {
-  colour(c);
-  glBegin(GL_QUADS);
-  glVertex3d(left, bottom, z);
-  glVertex3d(right, bottom, z);
-  glVertex3d(right, top, z);
-  glVertex3d(left, top, z);
-  glEnd();
-}
-
-void lineStrip(std::initializer_list<std::array<double, 2>> points, double z, float width, Rgba c) {
-  colour(c);
+void lineStrip(std::initializer_list<LinePoint> points, double z, float width, const DrawColour& c) {
   glLineWidth(width);
-  glBegin(GL_LINE_STRIP);
-  for (const auto& p : points) glVertex3d(p[0], p[1], z);
-  glEnd();
+  drawLineStrip(c, points, z);
   glLineWidth(1.0f);
 }
 
-void largeText(std::string_view text, double x, double y, Rgba c) {
-  colour(c);
+void largeText(std::string_view text, double x, double y, DrawColour c) {
+  setColour(c);
   drawLargeText(LessonTextFont, text, x, y);
 }
 
@@ -128,7 +114,7 @@ void drawStatisticsBars() {
   const GridCounterBlock* block = userCounterBlock(OctaveMask);
   if (!block || !isGridLevel(GridLevel)) return;
   const GridLevelLayout& layout = GridLevelLayouts[static_cast<size_t>(GridLevel)];
-  colour(Grey);
+  setColour(Grey);
   for (int32_t cell = layout.firstCell; cell <= layout.lastCell; ++cell) {
     const CellCounters& c = block->CellCounters[static_cast<size_t>(cell - 1)];
     if (c.Tested > 0) {
@@ -137,7 +123,7 @@ void drawStatisticsBars() {
   }
 }
 
-void drawStripFrame(bool withTab, Rgba c) {
+void drawStripFrame(bool withTab, DrawColour c) {
   if (withTab) {
     lineStrip({{8, 127}, {1048, 127}, {1048, 196}, {688, 196}, {688, 266}, {368, 266}, {368, 196}, {8, 196}, {8, 131}},
               -5, 5.0f, c);
@@ -148,9 +134,9 @@ void drawStripFrame(bool withTab, Rgba c) {
 
 void drawDistancePanel() {
   drawDistanceBar(owner());
-  quad(368, 196, 688, 266, -6, Rgba {1.0f, 1.0f, 1.0f, 1.0f});
-  drawStripFrame(true, AddTest ? Rgba {1.0f, 0.0f, 0.0f, 0.4f} : FrameBlue);
-  colour(FrameBlue);
+  drawFilledRectangle(DrawColour {1.0f, 1.0f, 1.0f, 1.0f}, 368, 196, 688, 266, -6);
+  drawStripFrame(true, AddTest ? LineRed : FrameBlue);
+  setColour(FrameBlue);
   if (!ReferenceCentsText.empty()) {
     drawLargeTextAtDepth(LessonTextFont, "Last Pitch=" + ReferenceNoteName + ReferenceCentsText, -4, 393, 236);
   } else {
@@ -158,7 +144,7 @@ void drawDistancePanel() {
   }
   const DistanceReadout readout = distanceReadout(GridLevel, TargetCell, ReferenceCell);
   if (AddTest) {
-    colour(Rgba {1.0f, 0.0f, 0.0f, 0.4f});
+    setColour(LineRed);
     for (int32_t i = 0; i < readout.count; ++i) {
       const PlacedText& t = readout.texts[static_cast<size_t>(i)];
       drawLargeTextAtDepth(LessonTextFont, t.text, -4, t.x, t.y);
@@ -247,30 +233,29 @@ void drawPreparationScreen() {
 
 void drawPreparationRest() {
   if (!VeskonTestDrawing) return;
-  const Rgba navigation {0.1f, 0.5f, 0.1f, 0.4f};
-  colour(navigation);
+  const DrawColour navigation {0.1f, 0.5f, 0.1f, 0.4f};
+  setColour(navigation);
   drawText(LessonTextFont, "Navigation:", 620, 77);
   lineStrip({{615, 70}, {1067, 70}, {1067, 22}, {615, 22}, {615, 70}}, -6, 1.0f, navigation);
-  colour(Grey);
+  setColour(Grey);
   drawText(LessonTextFont, "Quit Exercise ... ", 620, 28);
   drawVeskonTestButtons();
   drawPopupList();
   drawNarrowStatusBar(1, "Please wait: Initializing");
-  quad(615, 100, 865, 120, -9, Rgba {0.5f, 0.0f, 0.3f, 0.9f});
-  quad(615, 100, 615 + StepCounter / 29.0 * 250.0, 120, -6, Rgba {1.0f, 0.0f, 0.3f, 0.9f});
+  drawProgressBar(615, 865, 615 + StepCounter / 29.0 * 250.0);
 }
 
 void drawReferenceScreen(bool blockStart) {
   if (!VeskonTestDrawing) return;
   drawTitle();
-  largeText("Listen To Reference", 300, 680, Rgba {0.0f, 0.0f, 1.0f, 0.4f});
-  quad(280, 370, 675, 450, -7, Rgba {1.0f, 1.0f, 1.0f, 0.9f});
+  largeText("Listen To Reference", 300, 680, DrawColour {0.0f, 0.0f, 1.0f, 0.4f});
+  drawFilledRectangle(DrawColour {1.0f, 1.0f, 1.0f, 0.9f}, 280, 370, 675, 450, -7);
   lineStrip({{280, 370}, {675, 370}, {675, 450}, {280, 450}, {280, 370}}, -5, 5.0f, FrameBlue);
   const std::string levelName(isGridLevel(GridLevel) ? GridLevelNames[static_cast<size_t>(GridLevel)] : "");
-  colour(Rgba {0.0f, 0.0f, 1.0f, 0.4f});
+  setColour(DrawColour {0.0f, 0.0f, 1.0f, 0.4f});
   if (blockStart) {
     drawLargeText(LessonTextFont, "Prepare for Grid Sensitivity " + levelName, 300, 415);
-    colour(Grey);
+    setColour(Grey);
   } else if (TestFixedNote != NoFixedNote) {
     drawLargeText(LessonTextFont, "Prepare fixed reference note " + levelName, 300, 415);
   } else {
@@ -292,10 +277,10 @@ void drawReferenceScreen(bool blockStart) {
 
 void drawCountdownScreen() {
   if (!VeskonTestDrawing) return;
-  const Rgba redLight {1.0f, 0.2f, 0.2f, 0.4f};
-  if (StepCounter <= 6) quad(715, 663, 865, 718, -12, redLight);
-  else if (StepCounter <= 12) quad(715, 663, 865, 718, -12, Rgba {0.2f, 1.0f, 0.2f, 0.4f});
-  else if (StepCounter <= 18) quad(715, 663, 865, 718, -12, redLight);
+  const DrawColour redLight {1.0f, 0.2f, 0.2f, 0.4f};
+  if (StepCounter <= 6) drawFilledRectangle(redLight, 715, 663, 865, 718, -12);
+  else if (StepCounter <= 12) drawFilledRectangle(DrawColour {0.2f, 1.0f, 0.2f, 0.4f}, 715, 663, 865, 718, -12);
+  else if (StepCounter <= 18) drawFilledRectangle(redLight, 715, 663, 865, 718, -12);
   drawTitle();
   largeText("Get Ready", 300, 680, Yellow);
   drawOctavePictureOfTest();
@@ -305,15 +290,15 @@ void drawCountdownScreen() {
   drawSmallMarker(owner(), 760, 4);
   drawCounterBoxes();
   if (StepCounter >= 1) {
-    quad(410, 340, 670, 450, -6, Rgba {1.0f, 1.0f, 1.0f, 0.9f});
-    Rgba last {1.0f, 0.0f, 0.0f, 0.4f};
+    drawFilledRectangle(DrawColour {1.0f, 1.0f, 1.0f, 0.9f}, 410, 340, 670, 450, -6);
+    DrawColour last {1.0f, 0.0f, 0.0f, 0.4f};
     largeText("Ready", 460, 380, last);
     if (StepCounter >= 7) {
-      last = Rgba {0.8f, 0.8f, 0.0f, 0.4f};
+      last = DrawColour {0.8f, 0.8f, 0.0f, 0.4f};
       largeText("Set", 540, 380, last);
     }
     if (StepCounter >= 13) {
-      last = Rgba {0.0f, 1.0f, 0.0f, 0.4f};
+      last = DrawColour {0.0f, 1.0f, 0.0f, 0.4f};
       largeText("Go!", 590, 380, last);
     }
     lineStrip({{410, 340}, {670, 340}, {670, 450}, {410, 450}, {410, 340}}, -5, 5.0f, last);
@@ -357,7 +342,7 @@ void drawFeedbackScreen(int32_t step) {
   drawTitle();
   const FeedbackCaption caption = feedbackCaption(step, outcome, blockEnd);
   if (!caption.text.empty()) largeText(caption.text, 280, 680, caption.colour);
-  colour(Rgba {0.5f, 0.5f, 0.1f, 0.4f});
+  setColour(RuleOlive);
   drawTimePhasePanel(5, step);
   drawOctavePictureOfTest();
   if (TestDistanceTest) {
@@ -370,7 +355,7 @@ void drawFeedbackScreen(int32_t step) {
       largeText("Timeout", 920, 680, Red);
     } else {
       drawSmallMarker(owner(), 880, 670);
-      largeText(" = " + secondsText(ResponseDuration / 1000.0) + " Sec", 920, 680, Rgba {0.0f, 0.0f, 1.0f, 0.4f});
+      largeText(" = " + secondsText(ResponseDuration / 1000.0) + " Sec", 920, 680, DrawColour {0.0f, 0.0f, 1.0f, 0.4f});
     }
   }
   glDisable(GL_TEXTURE_2D);
@@ -407,7 +392,7 @@ void drawFeedbackScreen(int32_t step) {
     if (blockEnd) {
       drawStatisticsBars();
     } else {
-      quad(280, 370, 640, 420, -7, Rgba {1.0f, 1.0f, 1.0f, 0.9f});
+      drawFilledRectangle(DrawColour {1.0f, 1.0f, 1.0f, 0.9f}, 280, 370, 640, 420, -7);
       largeText("Continue", 300, 380, Grey);
     }
   }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/toolkit/screen_drawing.h"
 #include "grid/grid_draw_list.h"
 #include "test/answer_evaluation.h"
 
@@ -39,7 +40,7 @@ void checkTargetAreaOnStrip(int32_t level, int32_t targetCell, int32_t reference
 // The caption of the feedback state: empty when none is shown.
 struct FeedbackCaption {
   std::string_view text;
-  Rgba colour;
+  DrawColour colour;
 };
 FeedbackCaption feedbackCaption(int32_t step, AnswerOutcome outcome, bool blockEnd);
 

@@ -47,6 +47,11 @@ void drawTextPanel(double left, double bottom, double right, double top) {
   drawFilledRectangle(PanelWhite, left, bottom, right, top, -11);
 }
 
+void drawProgressBar(double left, double right, double end) {
+  drawFilledRectangle(DrawColour {0.5f, 0.0f, 0.3f, 0.9f}, left, 100, right, 120, -9);
+  drawFilledRectangle(DrawColour {1.0f, 0.0f, 0.3f, 0.9f}, left, 100, end, 120, -6);
+}
+
 void drawProductHeading(int32_t font, std::string_view heading, const DrawColour& colour) {
   drawColouredText(font, colour, heading, 130, 680);
   drawLine(RuleOlive, 25, 675, 985, 675);

@@ -48,6 +48,10 @@ void drawFilledRectangle(const DrawColour& colour, double left, double bottom, d
 // The white translucent panel that holds a screen's text, at depth -11.
 void drawTextPanel(double left, double bottom, double right, double top);
 
+// The progress bar of the waiting screens, y 100 to 120: its dark track from left to right at
+// depth -9 and the bright bar from left to `end` at -6.
+void drawProgressBar(double left, double right, double end);
+
 // The heading text at (130, 680) and the olive rule under it from x 25 to 985 at y 675.
 void drawProductHeading(int32_t font, std::string_view heading, const DrawColour& colour = HeadingBlack);
 
