@@ -85,7 +85,7 @@ void drawCounterBoxes() {
   drawAllowedErrorsBox(NoOfAllowedErrors);
 }
 
-void drawMaxText() { largeTextNoColour("Max         =" + secondsText(MaximumResponsTime / 1000.0), 710, 17); }
+void drawMaxText() { largeTextNoColour("Max         =" + secondsText(MaximumResponsTime / 1000.0) + " sec", 710, 17); }
 
 // A pitch-cell highlight drawn as if the grid level were 5 (the semitone layout).
 void drawOnSemitoneLayout(int32_t cell, int32_t fill, int32_t outline, int32_t markerPhase) {
