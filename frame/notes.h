@@ -9,5 +9,12 @@
 
 inline constexpr int32_t NoteCount = 75;
 
+// Whether a note index falls on a black key: A#, C#, D#, F# and G# (1, 4, 6, 9 and 11 mod 12).
+// Negative indices are no key at all.
+inline constexpr bool isBlackKey(int64_t noteIndex) {
+  const int64_t pitchClass = noteIndex % 12;
+  return pitchClass == 1 || pitchClass == 4 || pitchClass == 6 || pitchClass == 9 || pitchClass == 11;
+}
+
 extern const std::array<std::string_view, NoteCount> NoteNames;
 extern const std::array<double, NoteCount> NoteFrequencies;

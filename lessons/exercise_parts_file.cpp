@@ -48,12 +48,6 @@ constexpr size_t HeaderLineLimit = 255;
 // A number of more than nine digits reads as 999,999,999.
 constexpr int32_t NumberLimit = 999'999'999;
 
-// The black keys among the note indices (semitones from A1): A#, C#, D#, F#, G#.
-bool isBlackKey(int64_t note) {
-  const int64_t pitchClass = note % 12;
-  return pitchClass == 1 || pitchClass == 4 || pitchClass == 6 || pitchClass == 9 || pitchClass == 11;
-}
-
 struct PartLineReading {
   const std::string* fileName;
   LessonLine line {};

@@ -5,6 +5,7 @@
 
 #include "frame/fatal_stop.h"
 #include "frame/globals.h"
+#include "frame/notes.h"
 #include "frame/sound/staff_positions.h"
 #include "frame/toolkit/random_numbers.h"
 #include "lessons/abc_reader.h"
@@ -88,11 +89,6 @@ void setNotePitch(int32_t j, int32_t pitch) {
     note.Label.clear();
     noteLabel(flat, pitch, j, note.Label);
   }
-}
-
-bool isBlackKey(int32_t pitch) {
-  const int32_t c = pitch % 12;
-  return c == 1 || c == 4 || c == 6 || c == 9 || c == 11;
 }
 
 int32_t drawPitch(int32_t low, int32_t high, bool naturalOnly) {

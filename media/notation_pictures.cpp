@@ -208,11 +208,6 @@ void drawTimeSignature(Canvas& canvas, int32_t picture, Rgba colour) {
   drawStrokeText(canvas, signature[1], 30, 108, 34, 5.5, colour, TextAlign::Centre);
 }
 
-bool isBlackKey(int32_t noteIndex) {
-  const int32_t semitone = (noteIndex + 9) % 12;  // 0 = C
-  return semitone == 1 || semitone == 3 || semitone == 6 || semitone == 8 || semitone == 10;
-}
-
 }  // namespace
 
 void drawNotationPicture(Canvas& canvas, int32_t entry) {
