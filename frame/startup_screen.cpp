@@ -6,6 +6,7 @@
 
 #include "frame/fatal_stop.h"
 #include "frame/globals.h"
+#include "frame/sound/sample_prefetch.h"
 #include "frame/sound/sound_layer.h"
 #include "frame/sound/sound_samples.h"
 #include "frame/startup_pictures.h"
@@ -128,6 +129,8 @@ void runLoadingStep(int32_t step) {
     startMusic();
   } else if (step == 2) {
     setUpFirstUseScreen();
+    // The samples decode on other threads while the pictures load; steps 322..356 take them.
+    startSamplePrefetch();
   } else if (step >= 4 && step <= 85) {
     loadPicturesPart1(step);
   } else if (step >= 87 && step <= 185) {

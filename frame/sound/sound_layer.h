@@ -46,13 +46,20 @@ inline constexpr int32_t ToneSampleRate = 44100;
 bool loadWaveFile(const std::string& path, ALuint buffer);
 
 // Decodes an Ogg Vorbis file whole into DecodeBuffer and uploads it into the buffer as 16-bit mono
-// (one channel) or stereo at the stream's rate. Stops 4023..4025, 4029, 4030 and 4073.
+// (one channel) or stereo at the stream's rate. Stops 4023..4025, 4029, 4030 and 4073. A sample
+// the start-up prefetch holds (sample_prefetch.h) is taken from there instead of being decoded
+// again; its decoding failure is the same stop, raised here.
 bool loadOggFile(const std::string& path, ALuint buffer);
 
 // Decodes an Ogg Vorbis file whole into `destination` (capacity bytes) as signed 16-bit
 // little-endian samples; reports the OpenAL format, the stream's rate and the bytes written.
-// Stops: 4023 the file cannot be opened, 4024 not an Ogg Vorbis stream, 4025 a decoding error,
-// 4073 the decoded sound does not fit the destination; each names the path in the log line.
+// Returns 0, or the stop number of the failure: 4023 the file cannot be opened, 4024 not an Ogg
+// Vorbis stream, 4025 a decoding error, 4073 the decoded sound does not fit the destination
+// (nothing beyond the capacity is written). Never stops itself; safe on any thread.
+int32_t decodeOggSound(const char* path, uint8_t* destination, int32_t capacity, ALenum& format,
+                       ALsizei& rate, int32_t& byteCount);
+
+// decodeOggSound, with its failure a fatal stop naming the path in the log line.
 void decodeOggFile(const char* path, uint8_t* destination, int32_t capacity, ALenum& format,
                    ALsizei& rate, int32_t& byteCount);
 

@@ -6,6 +6,7 @@
 
 #include "frame/fatal_stop.h"
 #include "frame/globals.h"
+#include "frame/sound/sample_prefetch.h"
 #include "frame/sound/sound_layer.h"
 
 namespace {
@@ -55,6 +56,7 @@ void loadSoundSamples(int32_t step) {
   } else if (step >= 322 && step <= 356) {
     loadSampleRange(SampleSteps[static_cast<size_t>(step - 322)]);
   } else if (step == 357) {
+    endSamplePrefetch();
     for (const ALuint source : SoundSources) resetSource(source);
     alGenBuffers(static_cast<ALsizei>(ToneBuffers.size()), ToneBuffers.data());
     stopOnAlError(5537);

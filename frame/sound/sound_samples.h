@@ -9,7 +9,7 @@
 //   346..352  chords 160..219      (5527..5533)
 //   353       count clicks 220..247 (5534)    354  mascot feedback 248..253 (5535)
 //   355       male flats and glide 258..278 (5536)    356  silence 279 (5536)
-//   357       reset the 12 sources, generate the 4 ToneBuffers (5537)
+//   357       end the sample prefetch, reset the 12 sources, generate the 4 ToneBuffers (5537)
 // Ogg Vorbis samples load with loadOggFile, the WAV samples (220..247, 279) with loadWaveFile.
 // A missing or damaged file ends the program with the loader's own stop (4005, 4023, ...) naming
 // the path; the step's stop number is kept for a loader that reports failure. 0 and 254..257
