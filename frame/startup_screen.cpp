@@ -85,7 +85,8 @@ void enterStartup() {
   if (usersFile.size() > 255) stopProgram(0, 5251);
   StartupNextScreen = screenAfterStartup(fileBytes(usersFile));
   if (StartupNextScreen == ScreenUserSelection) {
-    loadUsersFile();
+    // The 290 MB timeline loads while the pictures and sounds do; the last step waits for it.
+    startLoadingUsersFile();
     loadScoreFile();
   }
   StartupPhase = 1;
@@ -104,6 +105,7 @@ void startMusic() {
 }
 
 void endLoading() {
+  finishLoadingUsersFile();
   alSourceStop(StartupMusicSources[0]);
   alDeleteSources(2, StartupMusicSources.data());
   alDeleteBuffers(2, StartupMusicBuffers.data());

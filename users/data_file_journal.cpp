@@ -2,16 +2,20 @@
 
 #include <fcntl.h>
 #include <openssl/evp.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <bitset>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 #include "frame/fatal_stop.h"
 #include "frame/globals.h"
@@ -592,6 +596,7 @@ void markTimeLineSlotChanged(int32_t slot) {
 }
 
 void commitDataFiles(uint32_t parts, const FileStops& stops) {
+  finishLoadingDataFile();
   const std::string journal = journalFilePath();
   for (int32_t file = 0; file < DataFileCount; ++file) {
     if (dataFilePath(static_cast<DataFile>(file)).empty() || journal.empty()) {
@@ -630,6 +635,7 @@ void recoverInterruptedSave(const FileStops& stops) {
                        readAll(file.fd(), magic.data(), static_cast<int64_t>(magic.size()), 0) &&
                        std::memcmp(magic.data(), HeaderMagic.data(), magic.size()) == 0;
   if (started) {
+    finishLoadingDataFile();
     // Complete: the save may have been cut off while writing in place, so it is finished now.
     // Incomplete: nothing was written in place yet, so the save never happened.
     if (journalIsComplete(file.fd(), status.st_size, journal, stops)) replayJournal(file.fd(), journal, stops);
@@ -639,10 +645,24 @@ void recoverInterruptedSave(const FileStops& stops) {
   JournalPending = false;
 }
 
-void loadDataFile(DataFile file, const FileStops& stops) {
-  const std::string path = dataFilePath(file);
+namespace {
+
+// The tables live for the whole run and the timeline alone is 290 MB: backed by 2 MB pages where
+// the system offers them, the first load fills it with a few hundred page faults instead of
+// seventy thousand. Only advice: where it is refused, nothing changes.
+void adviseLargePages(uint8_t* table, int64_t size) {
+  constexpr uintptr_t LargePage = 2u << 20;
+  const auto start = (reinterpret_cast<uintptr_t>(table) + LargePage - 1) & ~(LargePage - 1);
+  const auto end = (reinterpret_cast<uintptr_t>(table) + static_cast<uintptr_t>(size)) & ~(LargePage - 1);
+  if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+}
+
+// Opens a data file for loading: a missing name, a file that cannot be opened and a file of the
+// wrong size are stops naming it. Returns the file's path.
+std::string openForLoading(DataFile file, const FileStops& stops, FileHandle& handle) {
+  std::string path = dataFilePath(file);
   if (path.empty()) stopForFile(stops.naming, unnamedPath(FileNames[static_cast<std::size_t>(file)]), 0);
-  FileHandle handle(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  handle.reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (!handle.isOpen()) stopForFile(stops.opening, path, errno);
   struct stat status {};
   if (::fstat(handle.fd(), &status) != 0) stopForFile(stops.transfer, path, errno);
@@ -650,11 +670,79 @@ void loadDataFile(DataFile file, const FileStops& stops) {
     stopProgramForFile(0, stops.transfer, path + " holds " + std::to_string(status.st_size) + " bytes, not " +
                                               std::to_string(fileSize(file)));
   }
+  adviseLargePages(tableBytes(file), fileSize(file));
+  return path;
+}
+
+// The one load that may run on a thread of its own (see startLoadingDataFile). Only that thread
+// touches the table and the fingerprints until finishLoadingDataFile has joined it.
+struct BackgroundLoad {
+  std::thread reader;
+  DataFile file = DataFile::TimeLine;
+  FileStops stops {};
+  std::string path;
+  FileHandle handle {-1};
+  int error = 0;
+  bool failed = false;
+};
+BackgroundLoad Background;
+std::atomic<bool> BackgroundAsked {false};
+
+void readInBackground() {
+  // In pieces, so that a program ending meanwhile waits for one piece at the most.
+  constexpr int64_t Piece = 16 << 20;
+  uint8_t* const table = tableBytes(Background.file);
+  const int64_t size = fileSize(Background.file);
+  for (int64_t offset = 0; offset < size; offset += Piece) {
+    if (BackgroundAsked.load()) return;
+    if (!readAll(Background.handle.fd(), table + offset, std::min(Piece, size - offset), offset)) {
+      Background.error = errno;
+      Background.failed = true;
+      return;
+    }
+  }
+  rememberFile(Background.file);
+}
+
+// Run at the program's end too (registered after this module's state was built, so before that
+// state is destroyed): an exit during a background load waits for one piece, not for the file.
+void joinBackgroundLoad() {
+  BackgroundAsked.store(true);
+  if (Background.reader.joinable()) Background.reader.join();
+}
+
+}  // namespace
+
+void loadDataFile(DataFile file, const FileStops& stops) {
+  if (Background.file == file) finishLoadingDataFile();
+  FileHandle handle(-1);
+  const std::string path = openForLoading(file, stops, handle);
   if (!readAll(handle.fd(), tableBytes(file), fileSize(file), 0)) stopForFile(stops.transfer, path, errno);
   rememberFile(file);
 }
 
+void startLoadingDataFile(DataFile file, const FileStops& stops) {
+  finishLoadingDataFile();
+  static const bool joinedAtExit = std::atexit(joinBackgroundLoad) == 0;
+  static_cast<void>(joinedAtExit);
+  Background.path = openForLoading(file, stops, Background.handle);
+  Background.file = file;
+  Background.stops = stops;
+  Background.error = 0;
+  Background.failed = false;
+  BackgroundAsked.store(false);
+  Background.reader = std::thread(readInBackground);
+}
+
+void finishLoadingDataFile() {
+  if (!Background.reader.joinable()) return;
+  Background.reader.join();
+  Background.handle.close();
+  if (Background.failed) stopForFile(Background.stops.transfer, Background.path, Background.error);
+}
+
 void createDataFiles(const DataFile* files, int32_t count, const FileStops& stops) {
+  finishLoadingDataFile();
   for (int32_t i = 0; i < count; ++i) {
     if (dataFilePath(files[i]).empty()) {
       stopForFile(stops.naming, unnamedPath(FileNames[static_cast<std::size_t>(files[i])]), 0);

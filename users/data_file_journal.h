@@ -62,6 +62,14 @@ void recoverInterruptedSave(const FileStops& stops);
 // The table then counts as what is on disk.
 void loadDataFile(DataFile file, const FileStops& stops);
 
+// loadDataFile in two halves, for a large file that can load while the program does other work:
+// the start opens and checks the file as loadDataFile does (the same stops) and reads it on a
+// thread of its own; the finish waits for that thread and stops (transfer) where the reading
+// failed. Nothing may touch the file's table or save in between. The finish does nothing when no
+// load runs; a program that ends meanwhile ends the reading first.
+void startLoadingDataFile(DataFile file, const FileStops& stops);
+void finishLoadingDataFile();
+
 // Writes the file complete from its table under a temporary name and renames it into place; the
 // files are installed in the order given. Any interrupted save is recovered first.
 void createDataFiles(const DataFile* files, int32_t count, const FileStops& stops);

@@ -76,14 +76,29 @@ void createUsersFile(const std::string& adminName, const std::string& adminPassw
   createDataFiles(order.data(), static_cast<int32_t>(order.size()), CreateStops);
 }
 
-void loadUsersFile() {
+namespace {
+
+void loadUsersTable() {
   recoverInterruptedSave(LoadStops);
   loadDataFile(DataFile::Users, LoadStops);
   for (const UserRecord& user : UsersTable) {
     if (user.UserId >= 1 && user.UserId <= MaximumUserId) UsedUserIds |= idBit(user.UserId);
   }
+}
+
+}  // namespace
+
+void loadUsersFile() {
+  loadUsersTable();
   loadDataFile(DataFile::TimeLine, LoadStops);
 }
+
+void startLoadingUsersFile() {
+  loadUsersTable();
+  startLoadingDataFile(DataFile::TimeLine, LoadStops);
+}
+
+void finishLoadingUsersFile() { finishLoadingDataFile(); }
 
 void saveUsersFile() { commitDataFiles(CommitUsers | CommitWholeTimeLine, SaveStops); }
 

@@ -26,6 +26,13 @@ void createUsersFile(const std::string& adminName, const std::string& adminPassw
 // is stop 3256 naming the file; a missing file is stop 3255.
 void loadUsersFile();
 
+// loadUsersFile in two halves: the start finishes an interrupted save, reads UsersFile and checks
+// TimeLine (the same stops) and reads TimeLine on a thread of its own; the finish waits for it.
+// In between only UsersTable may be used. The start-up screen loads the timeline this way while
+// it loads its pictures and sounds.
+void startLoadingUsersFile();
+void finishLoadingUsersFile();
+
 // Saves every difference between the tables and the two files.
 void saveUsersFile();
 

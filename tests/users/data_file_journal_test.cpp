@@ -137,6 +137,44 @@ TEST_F(SafeSaves, FilesOfTheWrongSizeAreStopsNamingThem) {
   EXPECT_NE(missing.text.find("TimeLine"), std::string::npos);
 }
 
+TEST_F(SafeSaves, TheTimelineLoadedInTheBackgroundIsTheFileAndCountsAsWhatIsOnDisk) {
+  const uint64_t expected = tablesDigest();
+  std::memset(static_cast<void*>(UsersTable.data()), 0, sizeof UsersTable);
+  std::memset(static_cast<void*>(TimeLineTable.data()), 0, sizeof TimeLineTable);
+  UsedUserIds = 0;
+  startLoadingUsersFile();
+  EXPECT_EQ(textOf(slot(2).UserName), "Cem") << "the users file is read at once";
+  finishLoadingUsersFile();
+  finishLoadingUsersFile();  // a second finish has nothing to wait for
+  EXPECT_EQ(tablesDigest(), expected);
+
+  // The background load remembered the days as they are on disk: only a changed day is written.
+  storetest::useScriptedDisk();
+  saveUsersFile();
+  EXPECT_EQ(Script.usersBytes + Script.timeLineBytes, 0);
+  recordDailyResult(2, 900, 3, 800.0, 3, blockWith(9));
+  EXPECT_EQ(Script.timeLineBytes, 145344);
+}
+
+TEST_F(SafeSaves, ABackgroundLoadChecksTheFileAtOnceAndAnEndMeanwhileIsOrderly) {
+  const std::string path = storetest::resourcePath("TimeLine");
+  const auto original = static_cast<int64_t>(std::filesystem::file_size(path));
+  ASSERT_EQ(::truncate(path.c_str(), original - 1), 0);
+  const FatalStop stop = catchFatalStop([] { startLoadingUsersFile(); });
+  EXPECT_EQ(stop.stopNumber, 3256);
+  EXPECT_NE(stop.text.find(path), std::string::npos) << stop.text;
+  finishLoadingUsersFile();  // nothing was started
+  ASSERT_EQ(::truncate(path.c_str(), original), 0);
+
+  // The program may end while the timeline is being read (Exit during the start-up).
+  EXPECT_EXIT(
+      {
+        startLoadingUsersFile();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(SafeSaves, FilesThatCannotBeNamedAreStopsOfEachOperation) {
   struct Case {
     const char* name;
