@@ -131,6 +131,35 @@ void abortTest() {
   PromptLine.clear();
 }
 
+// The pointer moved (pressed or not) over the answer surface of the run, the strip or the board:
+// there its place, its state and the frame's action are recorded; beside it the surface lets go
+// of it (while answering, a pointer that left counts as used up).
+void trackAnswerPointer(int x, int py, int32_t state, int32_t stripAction, int32_t boardAction, bool consumeBeside) {
+  if (TestDistanceTest) {
+    if (insideDistanceStrip(x, py)) {
+      recordStrip(x, py);
+      DistanceClickState = state;
+      PendingAction18 = stripAction;
+      return;
+    }
+    DistanceClickFlag = false;
+    if (consumeBeside) DistanceClickState = PointerConsumed;
+    leaveBand();
+    setAlert("", "", "");
+  } else {
+    if (insidePitchBoard(x, py, GridLevel)) {
+      recordBoard(x, py);
+      GridClickState = state;
+      PendingAction18 = boardAction;
+      return;
+    }
+    GridClickFlag = false;
+    if (consumeBeside) GridClickState = PointerConsumed;
+    leaveBand();
+  }
+  ToolTipLine.clear();
+}
+
 }  // namespace
 
 bool insideDistanceStrip(int32_t x, int32_t y) { return 28 < x && x < 1024 && 131 < y && y < 196; }
@@ -225,28 +254,7 @@ void handleVeskonTestMotion(int x, int y) {
     ToolTipLine = "Release Button to return to the lessons choice menu";
     return;
   }
-  const int32_t py = WindowHeight - y;
-  if (TestDistanceTest) {
-    if (insideDistanceStrip(x, py)) {
-      recordStrip(x, py);
-      DistanceClickState = PointerPressed;
-      PendingAction18 = ActionStripDrag;
-      return;
-    }
-    DistanceClickFlag = false;
-    leaveBand();
-    setAlert("", "", "");
-  } else {
-    if (insidePitchBoard(x, py, GridLevel)) {
-      recordBoard(x, py);
-      GridClickState = PointerPressed;
-      PendingAction18 = ActionBoardDrag;
-      return;
-    }
-    GridClickFlag = false;
-    leaveBand();
-  }
-  ToolTipLine.clear();
+  trackAnswerPointer(x, WindowHeight - y, PointerPressed, ActionStripDrag, ActionBoardDrag, false);
 }
 
 void handleVeskonTestPassiveMotion(int x, int y) {
@@ -261,31 +269,8 @@ void handleVeskonTestPassiveMotion(int x, int y) {
     ToolTipLine = "Click to return to the lessons choice menu";
     return;
   }
-  const int32_t py = WindowHeight - y;
-  const bool answering = branch == Branch::Answer;
-  if (TestDistanceTest) {
-    if (insideDistanceStrip(x, py)) {
-      recordStrip(x, py);
-      DistanceClickState = PointerHovering;
-      PendingAction18 = ActionStripHover;
-      return;
-    }
-    DistanceClickFlag = false;
-    if (answering) DistanceClickState = PointerConsumed;
-    leaveBand();
-    setAlert("", "", "");
-  } else {
-    if (insidePitchBoard(x, py, GridLevel)) {
-      recordBoard(x, py);
-      GridClickState = PointerHovering;
-      PendingAction18 = ActionBoardHover;
-      return;
-    }
-    GridClickFlag = false;
-    if (answering) GridClickState = PointerConsumed;
-    leaveBand();
-  }
-  ToolTipLine.clear();
+  trackAnswerPointer(x, WindowHeight - y, PointerHovering, ActionStripHover, ActionBoardHover,
+                     branch == Branch::Answer);
 }
 
 void getVeskonTestButtonAction() {
