@@ -12,7 +12,7 @@
 #include <string>
 
 #include "frame/globals.h"
-#include "test/timeline_statistics_export.h"
+#include "results/timeline_statistics_export.h"
 #include "users/day_date.h"
 #include "users/statistics_import.h"
 #include "users/user_records.h"

@@ -16,7 +16,6 @@ int32_t CurrentUserRow = -1;
 int32_t CurrentUserId = 0;
 std::string CurrentUserName;
 int32_t CurrentTessitura = 0;
-double ExerciseTimeFactor = 1.0;
 const std::string VersionString = "Zelvaro version 1.0 (Linux)";
 std::string ProgressName;
 
@@ -39,24 +38,5 @@ bool EarlyWake = false;
 int32_t EarlyWakeCount = 0;
 bool ReplaySync = false;
 int32_t ReplaySyncTime = 0;
-
-int32_t RecordedFrames = 0;
-
-int32_t PageStartTime = 0;
-int32_t ViewLeftTime = 0;
-int32_t NextMelodyNote = 0;
-int32_t NextChord = 0;
-int32_t NextBeatEvent = 0;
-int32_t TuneTimeOrigin = 0;
-int32_t AccompanimentOffset = 0;
-int32_t CurrentNoteIndex = 0;
-int32_t AnalysisChordIndex = 0;
-int32_t MelodyNotePlaying = 0;
-int32_t ChordPlaying = 0;
-bool Scrolling = false;
-
-std::array<int32_t, FramePitchTableSize> FramePitchFlags {};
-std::array<double, FramePitchTableSize> FramePitchFrequencies {};
-std::array<float, FramePitchTableSize> FramePitchHeights {};
 
 int32_t LessonScreenFont = 2;

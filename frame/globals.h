@@ -56,9 +56,6 @@ extern int32_t CurrentUserId;
 extern std::string CurrentUserName;
 extern int32_t CurrentTessitura;
 
-// Time factor of the current lesson's exercise (1.0 until a lesson file sets it).
-extern double ExerciseTimeFactor;
-
 // The program's version text, shown by the start-up screen and the about box.
 extern const std::string VersionString;
 
@@ -92,36 +89,6 @@ extern bool EarlyWake;           // this frame was scheduled at an event time
 extern int32_t EarlyWakeCount;   // consecutive early-wake frames
 extern bool ReplaySync;          // the replay moved AudioClock; delays count from ReplaySyncTime
 extern int32_t ReplaySyncTime;
-
-// Index of the current 2048-sample analysis frame of a performance, -1 before the first; the tune
-// engine counts it, the test and the day statistics screen set it to 0.
-extern int32_t RecordedFrames;
-
-// The tune engine's playback state, cleared by the reset of the exercise screen: the time the
-// current page of the performance view began, the tune time at its left edge, the cursors of the
-// melody, chord and beat playback, the AudioClock time of tune time 0, the accompaniment's resume
-// offset, the note being scored, the chord the analysis reached, the sounding melody and chord
-// samples (0 none) and whether the view scrolls.
-extern int32_t PageStartTime;
-extern int32_t ViewLeftTime;
-extern int32_t NextMelodyNote;
-extern int32_t NextChord;
-extern int32_t NextBeatEvent;
-extern int32_t TuneTimeOrigin;
-extern int32_t AccompanimentOffset;
-extern int32_t CurrentNoteIndex;
-extern int32_t AnalysisChordIndex;
-extern int32_t MelodyNotePlaying;
-extern int32_t ChordPlaying;
-extern bool Scrolling;
-
-// The tune engine's per-frame tables (frames 0..6462), cleared when a lesson is prepared: a flag,
-// the sung frequency in Hz that the pitch scoring compares with a note's band, and the height the
-// performance view draws.
-inline constexpr int32_t FramePitchTableSize = 6463;
-extern std::array<int32_t, FramePitchTableSize> FramePitchFlags;
-extern std::array<double, FramePitchTableSize> FramePitchFrequencies;
-extern std::array<float, FramePitchTableSize> FramePitchHeights;
 
 // Font number of the texts of the lesson screens (introduction, test, replay, performance view).
 extern int32_t LessonScreenFont;

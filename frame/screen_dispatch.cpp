@@ -2,89 +2,28 @@
 
 #include <GL/gl.h>
 
-#include "frame/fatal_stop.h"
 #include "frame/globals.h"
-#include "frame/startup_screen.h"
-#include "frame/terminate_screen.h"
 #include "frame/trace.h"
-#include "intro/introduction_screen.h"
-#include "lessons/exercise_screen.h"
-#include "lessons/lesson_info_screen.h"
-#include "lessons/lesson_loading.h"
-#include "lessons/lesson_overview_screen.h"
-#include "lessons/lesson_sample_screen.h"
-#include "lessons/note_selection_screen.h"
-#include "test/day_statistics_screen.h"
-#include "test/exercise_overview_screen.h"
-#include "test/timeline_statistics_screen.h"
-#include "test/veskon_test_screen.h"
-#include "tunes/replay_options_screen.h"
-#include "tunes/replay_screen.h"
-#include "users/about_screen.h"
-#include "users/first_use_screen.h"
-#include "users/lesson_choice_screen.h"
-#include "users/user_selection_screen.h"
 
 bool DrawInProgress = false;
 
 namespace {
 
-// Screen 6 starts every frame with the introduction as the selected lesson.
-void drawLessonChoiceFrame() {
-  SelectedLesson = 1;
-  drawLessonChoiceScreen();
-}
+constexpr ScreenRoutines NoRoutines {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
-// Screen 25 ends the program in order.
-void drawExitProgram() {
-  closeLog();
-  stopProgram(0, 0);
-}
-
-#define SCREEN_ROUTINES(X)                                                                      \
-  ScreenRoutines {                                                                              \
-    draw##X##Screen, handle##X##Key, handle##X##SpecialKey, handle##X##Mouse, handle##X##Motion, \
-        handle##X##PassiveMotion                                                                \
-  }
-
-constexpr ScreenRoutines NoRoutines {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-
-constexpr std::array<ScreenRoutines, ScreenCount> buildScreenTable() {
-  std::array<ScreenRoutines, ScreenCount> table {};
-  table.fill(NoRoutines);
-  table[ScreenStartup] = SCREEN_ROUTINES(Startup);
-  table[ScreenTerminate] = SCREEN_ROUTINES(Terminate);
-  table[ScreenFirstUse] = SCREEN_ROUTINES(FirstUse);
-  table[ScreenUserSelection] = SCREEN_ROUTINES(UserSelection);
-  table[ScreenAbout] = SCREEN_ROUTINES(About);
-  table[ScreenLessonChoice] = SCREEN_ROUTINES(LessonChoice);
-  table[ScreenLessonChoice].draw = drawLessonChoiceFrame;
-  table[ScreenIntroduction] = SCREEN_ROUTINES(Introduction);
-  table[ScreenLessonLoading] = ScreenRoutines {prepareLesson, nullptr, nullptr, nullptr, nullptr, nullptr};
-  table[ScreenNoteSelection] = SCREEN_ROUTINES(NoteSelection);
-  table[ScreenLessonOverview] = SCREEN_ROUTINES(LessonOverview);
-  table[ScreenLessonInfo] = SCREEN_ROUTINES(LessonInfo);
-  table[ScreenLessonSample] = SCREEN_ROUTINES(LessonSample);
-  table[ScreenExercise] = SCREEN_ROUTINES(Exercise);
-  table[ScreenVeskonTest] = SCREEN_ROUTINES(VeskonTest);
-  table[ScreenTimeLineStatistics] = SCREEN_ROUTINES(TimeLineStatistics);
-  table[ScreenDayStatistics] = SCREEN_ROUTINES(DayStatistics);
-  table[ScreenExerciseOverview] = SCREEN_ROUTINES(ExerciseOverview);
-  table[ScreenReplayOptions] = SCREEN_ROUTINES(ReplayOptions);
-  table[ScreenReplay] = SCREEN_ROUTINES(Replay);
-  table[ScreenExitProgram] = ScreenRoutines {drawExitProgram, nullptr, nullptr, nullptr, nullptr, nullptr};
-  return table;
-}
-
-#undef SCREEN_ROUTINES
+const ScreenRoutineTable* InstalledTable = nullptr;
 
 }  // namespace
 
-const std::array<ScreenRoutines, ScreenCount> ScreenTable = buildScreenTable();
+void installScreenTable(const ScreenRoutineTable& table) { InstalledTable = &table; }
 
 const ScreenRoutines& screenRoutines(int32_t screen) {
-  if (screen < 0 || screen >= ScreenCount) return NoRoutines;
-  return ScreenTable[static_cast<size_t>(screen)];
+  if (!InstalledTable || screen < 0 || screen >= ScreenCount) return NoRoutines;
+  return (*InstalledTable)[static_cast<size_t>(screen)];
+}
+
+void prepareScreenEntry(int32_t screen) {
+  if (auto routine = screenRoutines(screen).enter) routine();
 }
 
 void displayCurrentScreen() {

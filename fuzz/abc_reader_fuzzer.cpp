@@ -10,11 +10,11 @@
 #include "frame/globals.h"
 #include "fuzz_support.h"
 #include "lessons/abc_reader.h"
-#include "lessons/exercise_records.h"
+#include "music/exercise_records.h"
 #include "lessons/lesson_settings.h"
 #include "lessons/note_conversion.h"
-#include "tunes/note_labels.h"
-#include "tunes/pitch_bands.h"
+#include "music/note_labels.h"
+#include "music/pitch_bands.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -9,7 +9,7 @@
 #include "frame/toolkit/random_numbers.h"
 #include "fuzz_support.h"
 #include "lessons/exercise_parts_file.h"
-#include "lessons/exercise_records.h"
+#include "music/exercise_records.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "frame/notes.h"
+#include "music/notes.h"
 #include "grid/cell_pitch.h"
 #include "grid/grid_levels.h"
 

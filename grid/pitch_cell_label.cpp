@@ -1,6 +1,6 @@
 #include "grid/pitch_cell_label.h"
 
-#include "frame/notes.h"
+#include "music/notes.h"
 #include "grid/cell_pitch.h"
 #include "grid/grid_levels.h"
 

@@ -6,13 +6,13 @@
 
 #include "frame/fatal_stop.h"
 #include "frame/globals.h"
-#include "frame/notes.h"
-#include "frame/sound/staff_positions.h"
+#include "music/notes.h"
+#include "music/staff_positions.h"
 #include "lessons/lesson_settings.h"
 #include "lessons/lesson_text_lines.h"
 #include "lessons/tune_timing.h"
-#include "tunes/chord_codes.h"
-#include "tunes/note_staff_position.h"
+#include "music/chord_codes.h"
+#include "music/note_staff_position.h"
 
 const std::array<int32_t, 15> AbcBarSpace {0, 307, 307, 307, 307, 307, 307, 307, 307, 307, 307, 307, 307, 307, 307};
 int32_t AbcBarSpaceTotal = 0;

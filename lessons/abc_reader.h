@@ -27,7 +27,7 @@
 #include <string>
 #include <string_view>
 
-#include "lessons/abc_records.h"
+#include "music/abc_records.h"
 
 // Bar-line space by bar kind 0..14: 0 for kind 0, 307 for the others.
 extern const std::array<int32_t, 15> AbcBarSpace;

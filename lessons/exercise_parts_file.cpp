@@ -4,10 +4,10 @@
 #include <array>
 
 #include "frame/fatal_stop.h"
-#include "frame/notes.h"
+#include "music/notes.h"
 #include "frame/toolkit/number_helpers.h"
 #include "frame/toolkit/random_numbers.h"
-#include "lessons/exercise_records.h"
+#include "music/exercise_records.h"
 #include "lessons/lesson_text_lines.h"
 
 namespace {

@@ -5,15 +5,16 @@
 
 #include "frame/fatal_stop.h"
 #include "frame/globals.h"
-#include "frame/notes.h"
-#include "frame/sound/staff_positions.h"
+#include "music/tune_engine_state.h"
+#include "music/notes.h"
+#include "music/staff_positions.h"
 #include "frame/toolkit/random_numbers.h"
 #include "lessons/abc_reader.h"
 #include "lessons/lesson_settings.h"
 #include "lessons/note_conversion.h"
-#include "tunes/note_labels.h"
-#include "tunes/note_staff_position.h"
-#include "tunes/pitch_bands.h"
+#include "music/note_labels.h"
+#include "music/note_staff_position.h"
+#include "music/pitch_bands.h"
 
 float TimeScale = 0.0f;
 int32_t ViewTimeSpan = 0;

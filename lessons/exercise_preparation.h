@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-#include "lessons/exercise_records.h"
+#include "music/exercise_records.h"
 
 // The performance view's scale, set by the preparation: pixels per millisecond, and the
 // milliseconds shown across 1280 pixels.

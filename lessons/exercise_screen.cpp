@@ -6,6 +6,7 @@
 
 #include "frame/fatal_stop.h"
 #include "frame/globals.h"
+#include "music/tune_engine_state.h"
 #include "frame/sound/sound_layer.h"
 #include "frame/toolkit/picture_archive.h"
 #include "frame/toolkit/screen_pattern.h"
@@ -18,15 +19,12 @@ int32_t ExercisePendingAction = 0;
 int32_t ExerciseReleasedAction = 0;
 Widget ExercisePauseButton;
 Widget ExerciseStopButton;
-std::array<GLuint, NotePictureEntryCount> NotePictures {};
-bool NotePicturesLoaded = false;
 
 namespace {
 
 constexpr int32_t ActionPause = 12;
 constexpr int32_t ActionStop = 14;
 constexpr int32_t StopUnknownPhase = 8015;
-constexpr int32_t LastLoadingStep = 110;
 constexpr int32_t ResetSamples = 4096;
 // Of the sample buffers all but the last (silence) are released.
 constexpr int32_t ReleasedSampleBuffers = 279;
@@ -89,21 +87,6 @@ void setUpExerciseScreen() {
   LessonScreenFont = 2;
   for (int32_t step = 0; !loadNotePicturesStep(step); ++step) {
   }
-}
-
-bool loadNotePicturesStep(int32_t step) {
-  if (NotePicturesLoaded) return true;
-  if (step == 0) {
-    openPictureArchive(PictureDataFolder + "images.prod/" + std::string(pictureSet(PictureSetId::Images36).archiveName));
-  } else if (step >= 1 && step < LastLoadingStep) {
-    const ArchivePicture& picture = archivePicture(PictureSetId::Images36, step - 1);
-    NotePictures[static_cast<size_t>(picture.entry)] = readArchivePicture(picture.width, picture.height, 0);
-  } else if (step == LastLoadingStep) {
-    closePictureArchive();
-    NotePicturesLoaded = true;
-    return true;
-  }
-  return false;
 }
 
 int32_t releaseExerciseButtons(Widget& widget) { return releaseScreenButtons(ExerciseInput, widget); }

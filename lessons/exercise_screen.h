@@ -13,7 +13,7 @@
 #include <array>
 #include <cstdint>
 
-#include "frame/picture_sets.h"
+#include "frame/toolkit/picture_loaders.h"
 #include "frame/toolkit/widget.h"
 
 extern int32_t ExercisePhase;
@@ -22,13 +22,8 @@ extern int32_t ExerciseReleasedAction;
 extern Widget ExercisePauseButton;
 extern Widget ExerciseStopButton;
 
-// The pictures of "Images36", entries 1..109: note pictures 1..108 (128 x 128) and one 512 x 512.
-extern std::array<GLuint, NotePictureEntryCount> NotePictures;
-extern bool NotePicturesLoaded;
 
 void setUpExerciseScreen();
-// One step (0..110) of loading "Images36"; true once all pictures are loaded.
-bool loadNotePicturesStep(int32_t step);
 int32_t releaseExerciseButtons(Widget& widget);
 void drawExerciseScreen();
 void handleExerciseKey(unsigned char key, int x, int y);

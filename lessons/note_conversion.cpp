@@ -5,13 +5,13 @@
 #include <limits>
 
 #include "frame/fatal_stop.h"
-#include "lessons/abc_records.h"
-#include "lessons/exercise_records.h"
+#include "music/abc_records.h"
+#include "music/exercise_records.h"
 #include "lessons/lesson_settings.h"
 #include "lessons/tune_timing.h"
-#include "tunes/chord_codes.h"
-#include "tunes/note_labels.h"
-#include "tunes/pitch_bands.h"
+#include "music/chord_codes.h"
+#include "music/note_labels.h"
+#include "music/pitch_bands.h"
 
 double BeatDurationMs = 0.0;
 double HalfBeatMs = 0.0;

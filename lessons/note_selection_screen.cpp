@@ -8,7 +8,7 @@
 
 #include "frame/fatal_stop.h"
 #include "frame/globals.h"
-#include "frame/notes.h"
+#include "music/notes.h"
 #include "frame/sound/staff_notation.h"
 #include "frame/sound/tone_player.h"
 #include "frame/sound/voice_sequences.h"
@@ -20,7 +20,7 @@
 #include "lessons/exercise_screen.h"
 #include "lessons/lesson_screen_drawing.h"
 #include "lessons/lesson_settings.h"
-#include "users/lesson_choice_screen.h"
+#include "lessons/lesson_choice_screen.h"
 #include "users/user_store.h"
 
 int32_t NoteSelectionPhase = 0;

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "lessons/abc_records.h"
+#include "music/abc_records.h"
 
 // The tuplet size being timed; the note conversion and the tune engine use it the same way.
 extern int32_t CurrentTupletSize;

@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "frame/picture_sets.h"
+#include "frame/toolkit/picture_sets.h"
 #include "media/media_catalogue.h"
 #include "media/output_files.h"
 #include "media/picture_drawing.h"

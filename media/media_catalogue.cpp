@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "frame/picture_sets.h"
+#include "frame/toolkit/picture_sets.h"
 #include "frame/sound/sound_sample_names.h"
 #include "media/lesson_files.h"
 #include "media/output_files.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "frame/notes.h"
+#include "music/notes.h"
 #include "media/canvas.h"
 #include "media/mascot.h"
 #include "media/picture_drawing.h"

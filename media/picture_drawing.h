@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "frame/picture_sets.h"
+#include "frame/toolkit/picture_sets.h"
 #include "media/picture_archive_writer.h"
 
 // The picture at archive position `index` of the set.

@@ -5,6 +5,7 @@
 
 #include "frame/fatal_stop.h"
 #include "frame/globals.h"
+#include "frame/screen_dispatch.h"
 #include "frame/toolkit/drawing_helpers.h"
 #include "frame/toolkit/popup_list.h"
 #include "frame/toolkit/screen_drawing.h"
@@ -13,7 +14,6 @@
 #include "frame/toolkit/text_field.h"
 #include "platform/file_dialogs.h"
 #include "users/admin_password.h"
-#include "users/lesson_choice_screen.h"
 #include "users/name_filter.h"
 #include "users/statistics_import.h"
 #include "users/user_records.h"
@@ -229,7 +229,7 @@ void startUser(int32_t row) {
   CurrentUserId = user.UserId;
   CurrentUserName = textOf(user.UserName);
   CurrentTessitura = user.Tessitura;
-  enterLessonChoice();
+  prepareScreenEntry(ScreenLessonChoice);
   leaveScreen(ScreenLessonChoice);
 }
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "frame/fatal_stop.h"
-#include "frame/notes.h"
+#include "music/notes.h"
 #include "users/admin_password.h"
 #include "users/data_file_journal.h"
 #include "users/day_date.h"

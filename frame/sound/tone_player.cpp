@@ -4,7 +4,7 @@
 
 #include "frame/fatal_stop.h"
 #include "frame/sound/sound_layer.h"
-#include "frame/sound/staff_positions.h"
+#include "music/staff_positions.h"
 #include "frame/sound/voice_sequences.h"
 
 VoiceRecord Voice1 {.VoiceNumber = 1}, Voice2 {.VoiceNumber = 2}, Voice3 {.VoiceNumber = 3},

@@ -2,12 +2,12 @@
 
 #include "frame/sound/wave_file.h"
 
+#include <array>
 #include <cstring>
 #include <memory>
 
 #include "frame/fatal_stop.h"
 #include "frame/sound/sound_layer.h"
-#include "pitch/recording_buffer.h"
 
 namespace {
 
@@ -26,7 +26,11 @@ bool readUnits(std::FILE* file, void* destination, uint32_t units) {
 
 bool hasTag(const uint8_t* bytes, const char* tag) { return std::memcmp(bytes, tag, 4) == 0; }
 
-uint8_t* scratchArea() { return reinterpret_cast<uint8_t*>(RecordingBuffer.data()); }
+// The loader's own room for a chunk: the skipped chunks and the data chunk pass through it. Its
+// pages are touched only as far as a file fills them.
+std::array<uint8_t, 2 * LargestChunkUnits + 2> WaveScratch;
+
+uint8_t* scratchArea() { return WaveScratch.data(); }
 
 // The OpenAL format of a sample width and channel count.
 ALenum formatOf(uint16_t bits, uint16_t channels, const std::string& path) {
@@ -73,7 +77,7 @@ WaveSound readWaveStream(std::FILE* file, const std::string& path) {
   const size_t arrived = std::fread(scratchArea(), 1, dataBytes, file);
   if (std::ferror(file)) stopProgramWithText(0, 4018, path);
   if (arrived < dataBytes) stopProgramWithText(0, 4019, path);
-  return WaveSound {format, static_cast<ALsizei>(rate), static_cast<int32_t>(dataBytes)};
+  return WaveSound {format, static_cast<ALsizei>(rate), static_cast<int32_t>(dataBytes), scratchArea()};
 }
 
 WaveSound readWaveFile(const std::string& path) {
@@ -86,7 +90,7 @@ WaveSound readWaveFile(const std::string& path) {
 bool loadWaveFile(const std::string& path, ALuint buffer) {
   const WaveSound sound = readWaveFile(path);
   stopOnAlError(4020);
-  alBufferData(buffer, sound.format, RecordingBuffer.data(), sound.byteCount, sound.rate);
+  alBufferData(buffer, sound.format, sound.data, sound.byteCount, sound.rate);
   stopOnAlError(4021);
   stopOnAlError(4022);
   return true;

@@ -2,7 +2,7 @@
 // Reading RIFF/WAVE files, apart from OpenAL. The file is read in 2-byte units: the 20-byte
 // header ("RIFF", size, "WAVE", "fmt ", format length), the format chunk (16 to 81 bytes; only the
 // channel count, the rate and the sample width are used, the data are taken as plain PCM), then
-// chunks until "data", whose bytes go into RecordingBuffer. Chunk lengths must be even for the
+// chunks until "data", whose bytes go into the reader's own scratch space. Chunk lengths must be even for the
 // reader to stay aligned; the data chunk holds at most 26,460,000 bytes.
 
 #include <AL/al.h>
@@ -14,7 +14,8 @@
 struct WaveSound {
   ALenum format;      // AL_FORMAT_MONO8, _STEREO8, _MONO16 or _STEREO16
   ALsizei rate;       // the file's sampling rate
-  int32_t byteCount;  // bytes of the data chunk, at the start of RecordingBuffer
+  int32_t byteCount;  // bytes of the data chunk
+  const uint8_t* data;  // the data chunk, valid until the next read
 };
 
 // Reads the file at `path` (4004: the name cannot be handed to the file system, 4005: the file

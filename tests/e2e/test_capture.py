@@ -51,7 +51,7 @@ class CaptureTest(harness.SessionTest):
         player = self.play(tone)
         time.sleep(0.5)
         self.assertIsNone(player.poll(), "pacat ended early")
-        program = os.path.join(harness.BUILD_DIR, "tests", "test_tests")
+        program = os.path.join(harness.BUILD_DIR, "tests", "veskon_tests")
         result = subprocess.run(
             [program, "--gtest_filter=RealCapture.*", "--gtest_brief=0"],
             env=self.session.environment(ZELVARO_REAL_CAPTURE_HZ=str(TONE_HZ)),

@@ -1,89 +1,77 @@
-// The screen table: every screen number reaches its own routines, numbers without routines are
-// ignored, screen 6 selects the introduction first and screen 25 ends the program.
+// The dispatch mechanism: the callbacks reach the routines of the current screen in the installed
+// table, numbers outside the table or without routines are ignored, and a draw that starts while
+// another is in progress returns at once.
+
+#include "frame/screen_dispatch.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "frame/globals.h"
-#include "frame/screen_dispatch.h"
-#include "frame/startup_screen.h"
-#include "frame/terminate_screen.h"
-#include "lessons/lesson_loading.h"
-#include "test/veskon_test_screen.h"
-#include "users/first_use_screen.h"
-#include "users/lesson_choice_screen.h"
 
 namespace {
 
-TEST(ScreenDispatchTest, ScreensWithRoutinesAreExactlyThoseOfTheScreenTable) {
-  const std::set<int> withRoutines {0, 1, 2, 3, 4, 6, 8, 11, 12, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25};
-  for (int screen = -3; screen < ScreenCount + 3; ++screen) {
+int Draws = 0;
+int Keys = 0;
+int Mice = 0;
+
+void countDraw() {
+  ++Draws;
+  // A draw that itself asks for a frame (a nested display callback) must not draw again.
+  displayCurrentScreen();
+}
+void countKey(unsigned char, int, int) { ++Keys; }
+void countMouse(int, int, int, int) { ++Mice; }
+
+ScreenRoutineTable countingTable() {
+  ScreenRoutineTable table {};
+  table[7] = ScreenRoutines {nullptr, nullptr, countDraw, countKey, nullptr, countMouse, nullptr, nullptr};
+  return table;
+}
+
+const ScreenRoutineTable CountingTable = countingTable();
+
+class ScreenDispatchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    installScreenTable(CountingTable);
+    Draws = Keys = Mice = 0;
+    DrawInProgress = false;
+  }
+  void TearDown() override { CurrentScreen = 0; }
+};
+
+TEST_F(ScreenDispatchTest, TheCurrentScreenGetsTheFrameAndItsInput) {
+  CurrentScreen = 7;
+  displayCurrentScreen();
+  handleKeyboard('a', 1, 2);
+  handleMouse(0, 1, 3, 4);
+  handleSpecialKey(100, 1, 2);  // no routine: ignored
+  handleMotion(5, 6);
+  handlePassiveMotion(7, 8);
+  EXPECT_EQ(Draws, 1);  // the nested call inside the draw drew nothing
+  EXPECT_EQ(Keys, 1);
+  EXPECT_EQ(Mice, 1);
+  EXPECT_FALSE(DrawInProgress);
+}
+
+TEST_F(ScreenDispatchTest, ANestedDrawReturnsAtOnce) {
+  CurrentScreen = 7;
+  DrawInProgress = true;
+  displayCurrentScreen();
+  EXPECT_EQ(Draws, 0);
+  EXPECT_TRUE(DrawInProgress);  // the frame in progress still owns the flag
+}
+
+TEST_F(ScreenDispatchTest, NumbersWithoutRoutinesOrOutsideTheTableAreIgnored) {
+  for (int screen : {0, 6, 25, 26, -1, 1000}) {
     SCOPED_TRACE(screen);
-    const ScreenRoutines& routines = screenRoutines(screen);
-    EXPECT_EQ(routines.draw != nullptr, withRoutines.count(screen) == 1);
-  }
-  // Screens 11 and 25 have a draw routine and take no input.
-  for (int screen : {11, 25}) {
-    const ScreenRoutines& routines = screenRoutines(screen);
-    EXPECT_EQ(routines.key, nullptr);
-    EXPECT_EQ(routines.mouse, nullptr);
-  }
-}
-
-TEST(ScreenDispatchTest, EveryScreenHasItsOwnRoutines) {
-  std::set<void (*)()> draws;
-  std::set<void (*)(int, int, int, int)> mice;
-  int screensWithInput = 0;
-  for (int screen = 0; screen < ScreenCount; ++screen) {
-    const ScreenRoutines& routines = screenRoutines(screen);
-    if (routines.draw) draws.insert(routines.draw);
-    if (routines.mouse) {
-      mice.insert(routines.mouse);
-      ++screensWithInput;
-    }
-  }
-  EXPECT_EQ(draws.size(), 20u);
-  EXPECT_EQ(mice.size(), static_cast<size_t>(screensWithInput));
-  EXPECT_EQ(screenRoutines(ScreenStartup).mouse, &handleStartupMouse);
-  EXPECT_EQ(screenRoutines(ScreenTerminate).draw, &drawTerminateScreen);
-  EXPECT_EQ(screenRoutines(ScreenFirstUse).key, &handleFirstUseKey);
-  EXPECT_EQ(screenRoutines(ScreenLessonLoading).draw, &prepareLesson);
-  EXPECT_EQ(screenRoutines(ScreenVeskonTest).passiveMotion, &handleVeskonTestPassiveMotion);
-}
-
-TEST(ScreenDispatchTest, InputOnAScreenWithoutRoutinesChangesNothing) {
-  for (int screen : {5, 7, 9, 10, 11, 13, 19, 26, -1}) {
     CurrentScreen = screen;
+    displayCurrentScreen();
     handleKeyboard('a', 1, 2);
-    handleSpecialKey(100, 1, 2);
     handleMouse(0, 1, 3, 4);
-    handleMotion(5, 6);
-    handlePassiveMotion(7, 8);
     EXPECT_EQ(CurrentScreen, screen);
   }
-  CurrentScreen = 0;
-}
-
-TEST(ScreenDispatchTest, ScreenSixSelectsTheIntroductionBeforeDrawing) {
-  SelectedLesson = 3;
-  LessonChoicePhase = 1;  // a phase that draws nothing and reads no pictures
-  screenRoutines(ScreenLessonChoice).draw();
-  EXPECT_EQ(SelectedLesson, 1);
-  LessonChoicePhase = 0;
-}
-
-TEST(ScreenDispatchTest, ScreenTwentyFiveEndsTheProgramWithCodeZero) {
-  EXPECT_EXIT(screenRoutines(ScreenExitProgram).draw(), ::testing::ExitedWithCode(0), "");
-}
-
-TEST(ScreenDispatchTest, ANestedDrawReturnsAtOnce) {
-  DrawInProgress = true;
-  CurrentScreen = ScreenExitProgram;  // would end the program if it were drawn
-  displayCurrentScreen();
-  DrawInProgress = false;
-  CurrentScreen = 0;
-  SUCCEED();
+  EXPECT_EQ(Draws + Keys + Mice, 0);
 }
 
 }  // namespace

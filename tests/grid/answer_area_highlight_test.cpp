@@ -9,7 +9,7 @@
 
 #include "grid/answer_area_highlight.h"
 #include "grid/grid_levels.h"
-#include "grid_list_text.h"
+#include "support/grid_list_text.h"
 #include "grid_test_owners.h"
 
 namespace {

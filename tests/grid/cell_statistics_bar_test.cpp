@@ -7,7 +7,7 @@
 
 #include "grid/cell_statistics_bar.h"
 #include "grid/grid_levels.h"
-#include "grid_list_text.h"
+#include "support/grid_list_text.h"
 #include "grid_test_owners.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "grid/distance_bar.h"
-#include "grid_list_text.h"
+#include "support/grid_list_text.h"
 #include "grid_test_owners.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "frame/toolkit/gl_test_window.h"
+#include "support/gl_test_window.h"
 
 bool openGlTestWindow() { return openTestWindow(); }
 

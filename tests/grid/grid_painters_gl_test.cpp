@@ -17,7 +17,7 @@
 #include "grid/pitch_cell_highlight.h"
 #include "grid_test_owners.h"
 #include "frame/globals.h"
-#include "test/test_screen_panels.h"
+#include "veskon/screen_panels.h"
 
 namespace {
 

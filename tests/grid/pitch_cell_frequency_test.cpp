@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "frame/notes.h"
+#include "music/notes.h"
 #include "grid/grid_levels.h"
 #include "grid/pitch_cell_frequency.h"
 #include "grid_test_owners.h"

@@ -6,7 +6,7 @@
 #include "grid/grid_levels.h"
 #include "grid/pitch_cell_highlight.h"
 #include "grid/pitch_cell_layouts.h"
-#include "grid_list_text.h"
+#include "support/grid_list_text.h"
 #include "grid_test_owners.h"
 
 namespace {

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "frame/globals.h"
-#include "frame/sound/staff_positions.h"
+#include "music/tune_engine_state.h"
+#include "music/staff_positions.h"
 #include "frame/toolkit/random_numbers.h"
 #include "lesson_test_support.h"
 #include "lessons/exercise_preparation.h"
@@ -17,7 +18,7 @@
 #include "lessons/note_conversion.h"
 #include "option_globals_keeper.h"
 #include "support/fatal_stop_catcher.h"
-#include "tunes/note_staff_position.h"
+#include "music/note_staff_position.h"
 
 namespace {
 

@@ -8,11 +8,12 @@
 #include <string>
 
 #include "frame/globals.h"
-#include "frame/toolkit/gl_test_window.h"
+#include "music/tune_engine_state.h"
+#include "support/gl_test_window.h"
 #include "frame/toolkit/popup_list.h"
 #include "frame/toolkit/status_bar.h"
 #include "frame/toolkit/text_field.h"
-#include "frame/toolkit/toolkit_state.h"
+#include "support/toolkit_state.h"
 #include "lessons/exercise_screen.h"
 #include "lessons/lesson_info_screen.h"
 #include "lessons/lesson_overview_screen.h"

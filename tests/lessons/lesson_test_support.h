@@ -8,10 +8,10 @@
 #include "frame/globals.h"
 #include "lessons/abc_reader.h"
 #include "lessons/exercise_parts_file.h"
-#include "lessons/exercise_records.h"
+#include "music/exercise_records.h"
 #include "lessons/lesson_settings.h"
-#include "tunes/note_labels.h"
-#include "tunes/pitch_bands.h"
+#include "music/note_labels.h"
+#include "music/pitch_bands.h"
 
 inline std::string lessonFixture(const std::string& name) {
   return std::string(ZELVARO_TEST_SOURCE_DIR) + "/lessons/fixtures/" + name;

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "frame/picture_sets.h"
-#include "frame/toolkit/gl_test_window.h"
+#include "frame/toolkit/picture_sets.h"
+#include "support/gl_test_window.h"
 #include "frame/toolkit/picture_archive.h"
 #include "grid/grid_owner.h"
 #include "grid/marker_pictures.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/picture_sets.h"
-#include "frame/toolkit/gl_test_window.h"
+#include "frame/toolkit/picture_sets.h"
+#include "support/gl_test_window.h"
 #include "frame/toolkit/picture_archive.h"
 #include "media/board_pictures.h"
 #include "media/canvas.h"

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "frame/globals.h"
-#include "frame/toolkit/gl_test_window.h"
+#include "support/gl_test_window.h"
 #include "frame/toolkit/popup_list.h"
 #include "frame/toolkit/status_bar.h"
 #include "frame/toolkit/text_field.h"
-#include "frame/toolkit/toolkit_state.h"
+#include "support/toolkit_state.h"
 #include "users/about_screen.h"
 #include "users/admin_password.h"
 #include "users/data_file_journal.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "frame/notes.h"
+#include "music/notes.h"
 #include "store_fixture.h"
 #include "users/score_store.h"
 #include "users/user_store.h"

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "frame/notes.h"
+#include "music/notes.h"
 #include "frame/sound/staff_notation.h"
-#include "frame/sound/staff_positions.h"
+#include "music/staff_positions.h"
 #include "frame/sound/tone_player.h"
-#include "frame/toolkit/gl_test_window.h"
+#include "support/gl_test_window.h"
 #include "support/fatal_stop_catcher.h"
 
 namespace {

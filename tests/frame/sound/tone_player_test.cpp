@@ -6,7 +6,7 @@
 
 #include "frame/sound/sound_layer.h"
 #include "frame/sound/sound_samples.h"
-#include "frame/sound/staff_positions.h"
+#include "music/staff_positions.h"
 #include "frame/sound/voice_sequences.h"
 #include "sound_test_support.h"
 #include "support/fatal_stop_catcher.h"

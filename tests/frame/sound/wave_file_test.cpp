@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "frame/sound/sound_layer.h"
-#include "pitch/recording_buffer.h"
 #include "sound_test_support.h"
 #include "support/fatal_stop_catcher.h"
 
@@ -59,13 +58,12 @@ TEST_F(WaveFileTest, AcceptedFilesLoadWithTheirOwnFormatAndRate) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    std::memset(RecordingBuffer.data(), 0x5A, 64);
     const WaveSound sound = readWaveFile(write("accepted.wav", soundtest::waveBytes(c.layout)));
     EXPECT_EQ(sound.format, c.format);
     EXPECT_EQ(sound.rate, static_cast<ALsizei>(c.layout.rate));
     ASSERT_EQ(sound.byteCount, static_cast<int32_t>(c.layout.data.size()));
-    // The data chunk's bytes, and only they, are at the start of the recording buffer.
-    EXPECT_EQ(std::memcmp(RecordingBuffer.data(), c.layout.data.data(), c.layout.data.size()), 0);
+    // The data chunk's bytes are what the reader hands over.
+    EXPECT_EQ(std::memcmp(sound.data, c.layout.data.data(), c.layout.data.size()), 0);
   }
 }
 
@@ -132,13 +130,13 @@ TEST_F(WaveFileTest, AMissingFileStopsWith4005AndItsPath) {
   EXPECT_FATAL_STOP(readWaveFile(folder_ + std::string("a\0b.wav", 7)), 4004);
 }
 
-TEST_F(WaveFileTest, TheLargestDataChunkFitsTheRecordingBuffer) {
-  // 26,460,000 bytes (300 s of 16-bit mono at 44,100 Hz) load; the buffer holds them.
+TEST_F(WaveFileTest, TheLargestDataChunkFitsTheScratchSpace) {
+  // 26,460,000 bytes (300 s of 16-bit mono at 44,100 Hz) load; the scratch space holds them.
   std::string data(26460000, '\0');
   data[26459999] = 0x7F;
   const WaveSound sound = readWaveFile(write("long.wav", soundtest::waveBytes({.rate = 44100, .data = data})));
   EXPECT_EQ(sound.byteCount, 26460000);
-  EXPECT_EQ(RecordingBuffer[13229999], 0x7F00);
+  EXPECT_EQ(sound.data[26459999], 0x7F);
 }
 
 class WaveUpload : public soundtest::SoundObjectsTest {

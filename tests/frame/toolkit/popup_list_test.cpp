@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "frame/toolkit/text_drawing.h"
-#include "toolkit_state.h"
+#include "support/toolkit_state.h"
 
 namespace {
 

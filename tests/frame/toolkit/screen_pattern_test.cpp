@@ -11,7 +11,7 @@
 #include "frame/toolkit/status_bar.h"
 #include "frame/toolkit/text_field.h"
 #include "pattern_test_screen.h"
-#include "toolkit_state.h"
+#include "support/toolkit_state.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit_state.h"
+#include "support/toolkit_state.h"
 
 namespace {
 

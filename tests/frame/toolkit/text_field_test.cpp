@@ -7,7 +7,7 @@
 #include <string>
 
 #include "frame/toolkit/status_bar.h"
-#include "toolkit_state.h"
+#include "support/toolkit_state.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "frame/toolkit/text_drawing.h"
 #include "frame/toolkit/text_field.h"
 #include "frame/toolkit/widget_drawing.h"
-#include "gl_test_window.h"
-#include "toolkit_state.h"
+#include "support/gl_test_window.h"
+#include "support/toolkit_state.h"
 
 namespace {
 

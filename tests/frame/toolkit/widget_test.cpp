@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit_state.h"
+#include "support/toolkit_state.h"
 
 namespace {
 

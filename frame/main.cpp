@@ -1,3 +1,0 @@
-#include "frame/main_program.h"
-
-int main(int argc, char** argv) { mainProgram(argc, argv); }

@@ -1,0 +1,45 @@
+// Note index <-> staff position.
+
+#include <gtest/gtest.h>
+
+#include "music/notes.h"
+#include "music/staff_positions.h"
+
+namespace {
+
+TEST(StaffPositions, KnownNotesLieWhereTheStaffDrawsThem) {
+  const struct {
+    int32_t note;
+    int32_t position;
+  } cases[] = {{0, 20},   {1, 25},   {2, 30},   {3, 40},   {4, 45},  {7, 60},   {8, 70},
+               {27, 180}, {28, 185}, {36, 230}, {51, 320}, {74, 450}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(staffPositionOf(c.note), c.position) << "note " << c.note;
+    EXPECT_EQ(semitoneOfStaffPosition(c.position), c.note) << "position " << c.position;
+  }
+}
+
+TEST(StaffPositions, NaturalsAreTenApartAndBlackKeysFiveAboveTheirLowerNeighbour) {
+  for (int32_t note = 0; note < NoteCount; ++note) {
+    const bool black = NoteNames[static_cast<size_t>(note)].size() == 3;  // "A#1"
+    const int32_t position = staffPositionOf(note);
+    EXPECT_EQ(position % 10, black ? 5 : 0) << NoteNames[static_cast<size_t>(note)];
+    if (note > 0 && !black) {
+      const int32_t below = staffPositionOf(note - 1);
+      // The natural below is 10 lower; a black key below sits 5 lower.
+      EXPECT_EQ(position - below, below % 10 == 5 ? 5 : 10) << NoteNames[static_cast<size_t>(note)];
+    }
+  }
+}
+
+TEST(StaffPositions, TheConversionsInvertEachOtherOverTheWholeRange) {
+  for (int32_t note = 0; note <= 110; ++note) EXPECT_EQ(semitoneOfStaffPosition(staffPositionOf(note)), note);
+}
+
+TEST(StaffPositions, AFlatDrawnFiveAboveMapsToTheNaturalAbove) {
+  // Above E and B there is no black key: 5 above E4 (200) reads as F4, 5 above B3 (170) as C4.
+  EXPECT_EQ(semitoneOfStaffPosition(205), 32);
+  EXPECT_EQ(semitoneOfStaffPosition(175), 27);
+}
+
+}  // namespace
