@@ -9,14 +9,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/screen_table.h"
+#include "app/startup_screen.h"
+#include "app/terminate_screen.h"
 #include "frame/capture_device.h"
 #include "frame/fatal_stop.h"
 #include "frame/frame_timer.h"
 #include "frame/globals.h"
-#include "app/screen_table.h"
 #include "frame/toolkit/picture_loaders.h"
-#include "app/startup_screen.h"
-#include "app/terminate_screen.h"
 #include "frame/toolkit/random_numbers.h"
 #include "platform/clock.h"
 #include "platform/folders.h"

@@ -37,10 +37,10 @@ void drawExitProgram() {
 }
 
 // The input and draw routines of a screen module named X; no set-up at the end of loading.
-#define SCREEN_ROUTINES(X)                                                                               \
-  ScreenRoutines {                                                                                       \
+#define SCREEN_ROUTINES(X)                                                                                         \
+  ScreenRoutines {                                                                                                 \
     nullptr, nullptr, draw##X##Screen, handle##X##Key, handle##X##SpecialKey, handle##X##Mouse, handle##X##Motion, \
-        handle##X##PassiveMotion                                                                         \
+        handle##X##PassiveMotion                                                                                   \
   }
 
 constexpr ScreenRoutines NoRoutines {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
@@ -78,8 +78,7 @@ constexpr ScreenRoutineTable buildScreenTable() {
   table[ScreenLessonSample] = withSetUp(SCREEN_ROUTINES(LessonSample), setUpLessonSampleScreen);
   table[ScreenExercise] = withSetUp(SCREEN_ROUTINES(Exercise), setUpExerciseScreen);
   table[ScreenVeskonTest] = withSetUp(SCREEN_ROUTINES(VeskonTest), setUpVeskonTestScreen);
-  table[ScreenTimeLineStatistics] =
-      withSetUp(SCREEN_ROUTINES(TimeLineStatistics), setUpTimeLineStatisticsScreen);
+  table[ScreenTimeLineStatistics] = withSetUp(SCREEN_ROUTINES(TimeLineStatistics), setUpTimeLineStatisticsScreen);
   table[ScreenDayStatistics] = withSetUp(SCREEN_ROUTINES(DayStatistics), setUpDayStatisticsScreen);
   table[ScreenExerciseOverview] = withSetUp(SCREEN_ROUTINES(ExerciseOverview), setUpExerciseOverviewScreen);
   table[ScreenReplayOptions] = SCREEN_ROUTINES(ReplayOptions);

@@ -10,8 +10,8 @@
 #include "frame/sound/sample_prefetch.h"
 #include "frame/sound/sound_layer.h"
 #include "frame/sound/sound_samples.h"
-#include "frame/toolkit/picture_loaders.h"
 #include "frame/toolkit/drawing_helpers.h"
+#include "frame/toolkit/picture_loaders.h"
 #include "frame/toolkit/popup_list.h"
 #include "frame/toolkit/random_numbers.h"
 #include "frame/toolkit/screen_drawing.h"
@@ -159,7 +159,7 @@ void drawLoadingFrame() {
 int32_t screenAfterStartup(int64_t usersFileBytes) {
   if (usersFileBytes < 0) return ScreenFirstUse;
   return usersFileBytes / static_cast<int64_t>(sizeof(UserRecord)) == UserSlotCount ? ScreenUserSelection
-                                                                                     : ScreenFirstUse;
+                                                                                    : ScreenFirstUse;
 }
 
 int32_t progressLinesOfStep(int32_t step) {
@@ -204,9 +204,7 @@ void handleStartupPassiveMotion(int x, int y) {
 
 void drawStartupScreen() {
   switch (StartupPhase) {
-    case 0:
-      enterStartup();
-      return;
+    case 0: enterStartup(); return;
     case 1:
       if (StartupPendingAction != 0 || StartupReleasedAction != 0) {
         // A frame with an action runs only the action: no loading step, the clock is not touched.
@@ -221,8 +219,6 @@ void drawStartupScreen() {
       if (StartupStep == StartupLastStep + 1) StartupPhase = 2;
       FrameClockStart = StartupPhase == 2 ? 0 : -20000;
       return;
-    default:
-      CurrentScreen = StartupNextScreen;
-      return;
+    default: CurrentScreen = StartupNextScreen; return;
   }
 }

@@ -6,7 +6,6 @@
 // screen (3) or, without a valid users file, to the first-use screen (2).
 
 #include <AL/al.h>
-
 #include <array>
 #include <cstdint>
 #include <string>

@@ -22,7 +22,9 @@ namespace {
 constexpr int32_t ActionTerminate = 25;
 
 const ScreenControl TerminateControls[] {
-    {&TerminateCloseWidget, {.leftRelease = ActionTerminate}, "Release Button to terminate program",
+    {&TerminateCloseWidget,
+     {.leftRelease = ActionTerminate},
+     "Release Button to terminate program",
      "Click to terminate program"},
 };
 
@@ -90,8 +92,8 @@ void drawTerminateScreen() {
   glColor4f(0, 0, 0, 0.4f);
   drawText(TerminateFont, "Sorry", 130, 620);
   drawText(TerminateFont, "Your sound input device is not supported", 130, 420);
-  drawText(TerminateFont,
-           "Try using a different input source from the System Preferences --> Sound --> Input", 130, 400);
+  drawText(TerminateFont, "Try using a different input source from the System Preferences --> Sound --> Input", 130,
+           400);
   drawText(TerminateFont, "Exit ", 130, 290);
   drawScreenButtons(TerminateInput);
   drawPopupList();

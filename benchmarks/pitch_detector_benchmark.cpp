@@ -2,20 +2,19 @@
 // 220 Hz harmonic tone and of a 2.8 kHz sine, beside aubiopitch (yinfft, the same window and hop)
 // on the same files in the same run. Prints processor microseconds per window for both.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <time.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <vector>
 
 #include "pitch/pitch_detector.h"
@@ -44,8 +43,8 @@ std::vector<int16_t> harmonicTone(double f, int32_t samples) {
   std::vector<int16_t> out(samples);
   for (int32_t n = 0; n < samples; ++n) {
     const double w = 2 * M_PI * f * n / Rate;
-    out[n] = static_cast<int16_t>(std::lrint(6000 * std::sin(w) + 9000 * std::sin(2 * w + 0.3) +
-                                             3000 * std::sin(3 * w + 1.1)));
+    out[n] = static_cast<int16_t>(
+        std::lrint(6000 * std::sin(w) + 9000 * std::sin(2 * w + 0.3) + 3000 * std::sin(3 * w + 1.1)));
   }
   return out;
 }
@@ -108,8 +107,7 @@ OwnRun timeOwnDetector(const std::vector<int16_t>& samples) {
       int16_t offset = 0;
       double magnitudeSum = 0;
       analyseWindow(w * Hop, SmoothedWindow, peak, extremePos, offset, magnitudeSum);
-      detectPitch(SmoothedWindow, run.frequencies[w], magnitudeSum, peak, extremePos, offset, period,
-                  status);
+      detectPitch(SmoothedWindow, run.frequencies[w], magnitudeSum, peak, extremePos, offset, period, status);
     }
     passes.push_back((cpuMicros() - start) / windows);
   }
@@ -168,13 +166,12 @@ double median(std::vector<double> values) {
 }
 
 int32_t within(const std::vector<double>& values, double target, double tolerance) {
-  return static_cast<int32_t>(std::count_if(values.begin(), values.end(), [&](double v) {
-    return std::fabs(v - target) <= tolerance;
-  }));
+  return static_cast<int32_t>(
+      std::count_if(values.begin(), values.end(), [&](double v) { return std::fabs(v - target) <= tolerance; }));
 }
 
-void compare(const char* name, double frequency, const std::vector<int16_t>& samples,
-             const std::string& folder, double startupMicros) {
+void compare(const char* name, double frequency, const std::vector<int16_t>& samples, const std::string& folder,
+             double startupMicros) {
   const std::string wave = folder + "/pitch_benchmark_" + name + ".wav";
   const std::string aubioOut = wave + ".aubiopitch.txt";
   writeWave(wave, samples);
@@ -184,20 +181,22 @@ void compare(const char* name, double frequency, const std::vector<int16_t>& sam
   const std::vector<double> aubio = readAubioFrequencies(aubioOut);
 
   std::printf("%s (%.0f Hz, %d s):\n", name, frequency, Seconds);
-  std::printf("  window statistics + detectPitch: %7.2f us/window best, %7.2f median of %d passes"
-              " (%d windows); median %.3f Hz, %d/%d windows within 0.1 Hz of %.0f\n",
-              own.microsPerWindowBest, own.microsPerWindowMedian, Passes, own.windows,
-              median(own.frequencies), within(own.frequencies, frequency, 0.1), own.windows, frequency);
+  std::printf(
+      "  window statistics + detectPitch: %7.2f us/window best, %7.2f median of %d passes"
+      " (%d windows); median %.3f Hz, %d/%d windows within 0.1 Hz of %.0f\n",
+      own.microsPerWindowBest, own.microsPerWindowMedian, Passes, own.windows, median(own.frequencies),
+      within(own.frequencies, frequency, 0.1), own.windows, frequency);
   if (aubioBest < 0 || aubio.empty()) {
     std::printf("  aubiopitch: did not run\n");
     return;
   }
   const double windows = static_cast<double>(aubio.size());
-  std::printf("  aubiopitch -p yinfft -B 4096 -H 2048: %7.2f us/window (whole process, best of %d),"
-              " %7.2f without its start-up of %.0f us (%zu windows); median %.3f Hz, %d/%zu within"
-              " 0.1 Hz\n",
-              aubioBest / windows, AubioRuns, std::max(aubioBest - startupMicros, 0.0) / windows,
-              startupMicros, aubio.size(), median(aubio), within(aubio, frequency, 0.1), aubio.size());
+  std::printf(
+      "  aubiopitch -p yinfft -B 4096 -H 2048: %7.2f us/window (whole process, best of %d),"
+      " %7.2f without its start-up of %.0f us (%zu windows); median %.3f Hz, %d/%zu within"
+      " 0.1 Hz\n",
+      aubioBest / windows, AubioRuns, std::max(aubioBest - startupMicros, 0.0) / windows, startupMicros, aubio.size(),
+      median(aubio), within(aubio, frequency, 0.1), aubio.size());
   std::remove(aubioOut.c_str());
 }
 

@@ -4,12 +4,11 @@
 // write and under 1 s to read.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cstring>
 #include <filesystem>
+#include <stdlib.h>
 #include <string>
+#include <unistd.h>
 
 #include "frame/globals.h"
 #include "results/timeline_statistics_export.h"

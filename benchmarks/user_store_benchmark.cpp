@@ -3,15 +3,14 @@
 // against rewriting both files whole (UsersFile and TimeLine truncated and written record by
 // record), in one run on the disk of the temporary folder. Prints medians and their ratio.
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "frame/globals.h"

@@ -5,8 +5,8 @@
 #include <AL/alc.h>
 #include <cstdint>
 
-extern ALCdevice* CaptureDevice;   // the opened capture device, or null
-extern ALCenum CaptureSamplesEnum; // the library's value of "ALC_CAPTURE_SAMPLES"
+extern ALCdevice* CaptureDevice;    // the opened capture device, or null
+extern ALCenum CaptureSamplesEnum;  // the library's value of "ALC_CAPTURE_SAMPLES"
 
 inline constexpr int32_t CaptureBufferSamples = 220500;
 

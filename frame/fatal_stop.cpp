@@ -51,8 +51,7 @@ namespace {
   if (!written) {
     // The line is lost with the log; say it where it can still be seen.
     std::fprintf(stderr, "Calvenor: strange situation detected stopNumber=%d errorHint=%d%s%s\n",
-                 static_cast<int>(stopNumber), static_cast<int>(errorHint), text ? " " : "",
-                 text ? text->c_str() : "");
+                 static_cast<int>(stopNumber), static_cast<int>(errorHint), text ? " " : "", text ? text->c_str() : "");
   }
   std::exit(code);
 }

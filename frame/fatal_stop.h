@@ -30,7 +30,6 @@ using StopObserver = void (*)(int32_t errorHint, int32_t stopNumber, const std::
 void setStopObserver(StopObserver observer);
 
 // A stop whose text names a file: the path is appended to the log line.
-[[noreturn]] inline void stopProgramForFile(int32_t errorHint, int32_t stopNumber,
-                                            const std::string& path) {
+[[noreturn]] inline void stopProgramForFile(int32_t errorHint, int32_t stopNumber, const std::string& path) {
   stopProgramWithText(errorHint, stopNumber, path);
 }

@@ -7,10 +7,10 @@
 
 // What the timer calls outside itself; tests replace these with fakes.
 struct FrameTimerHooks {
-  int32_t (*samplesWaiting)();           // captured samples waiting in the device
-  void (*drawFrame)();                   // draws one frame (the display callback)
+  int32_t (*samplesWaiting)();                    // captured samples waiting in the device
+  void (*drawFrame)();                            // draws one frame (the display callback)
   void (*schedule)(uint32_t delayMs, int value);  // arms the next timer call
-  bool (*windowExists)();                // whether the program's window still exists
+  bool (*windowExists)();                         // whether the program's window still exists
 };
 
 void useFrameTimerHooks(const FrameTimerHooks& hooks);

@@ -76,18 +76,18 @@ inline constexpr int32_t CaptureRate = 44100;
 inline constexpr int32_t CaptureBlockSamples = 2048;
 
 // Capture clock, used while the microphone records.
-extern bool CaptureRunning;      // set by startCapture, cleared by stopCapture
-extern int32_t AudioClock;       // program time in ms locked to the captured-sample count
-extern int32_t SampleBase;       // captured-sample count at AudioClock 0
-extern int32_t SamplesAvailable; // captured samples waiting at the start of the tick
-extern bool ResyncAudioClock;    // the next capture tick recomputes AudioClock from the samples
-extern int32_t NextBlockTime;    // AudioClock + NextDelay
-extern int32_t EventTime1;       // next due time of the beat and accompaniment track
-extern int32_t EventTime2;       // next due time of the melody track
-extern int32_t EventTime3;       // next due time of the chord track
-extern bool EarlyWake;           // this frame was scheduled at an event time
-extern int32_t EarlyWakeCount;   // consecutive early-wake frames
-extern bool ReplaySync;          // the replay moved AudioClock; delays count from ReplaySyncTime
+extern bool CaptureRunning;       // set by startCapture, cleared by stopCapture
+extern int32_t AudioClock;        // program time in ms locked to the captured-sample count
+extern int32_t SampleBase;        // captured-sample count at AudioClock 0
+extern int32_t SamplesAvailable;  // captured samples waiting at the start of the tick
+extern bool ResyncAudioClock;     // the next capture tick recomputes AudioClock from the samples
+extern int32_t NextBlockTime;     // AudioClock + NextDelay
+extern int32_t EventTime1;        // next due time of the beat and accompaniment track
+extern int32_t EventTime2;        // next due time of the melody track
+extern int32_t EventTime3;        // next due time of the chord track
+extern bool EarlyWake;            // this frame was scheduled at an event time
+extern int32_t EarlyWakeCount;    // consecutive early-wake frames
+extern bool ReplaySync;           // the replay moved AudioClock; delays count from ReplaySyncTime
 extern int32_t ReplaySyncTime;
 
 // Font number of the texts of the lesson screens (introduction, test, replay, performance view).

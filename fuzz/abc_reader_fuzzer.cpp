@@ -10,9 +10,9 @@
 #include "frame/globals.h"
 #include "fuzz_support.h"
 #include "lessons/abc_reader.h"
-#include "music/exercise_records.h"
 #include "lessons/lesson_settings.h"
 #include "lessons/note_conversion.h"
+#include "music/exercise_records.h"
 #include "music/note_labels.h"
 #include "music/pitch_bands.h"
 

@@ -2,11 +2,10 @@
 // and whether the archive is padded to whole blocks; the rest is the archive file. A fatal stop is
 // the reader's sound answer to a bad archive; anything else (a crash, an overrun) is a fault.
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <string>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <vector>
 
 #include "frame/toolkit/picture_archive.h"
@@ -28,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<uint8_t> archive(data + 3, data + size);
   if (padded) archive.resize((archive.size() + ArchiveBlockSize - 1) / ArchiveBlockSize * ArchiveBlockSize, 0);
   const int fd = archiveFile();
-  if (fd < 0 || ftruncate(fd, 0) != 0 || pwrite(fd, archive.data(), archive.size(), 0) != static_cast<ssize_t>(archive.size()))
+  if (fd < 0 || ftruncate(fd, 0) != 0 ||
+      pwrite(fd, archive.data(), archive.size(), 0) != static_cast<ssize_t>(archive.size()))
     return 0;
   const std::string path = "/proc/self/fd/" + std::to_string(fd);
   FuzzStopGuard guard;

@@ -48,8 +48,8 @@ bool areaFillColour(int32_t kind, Rgba& colour) {
   return cellFillColour(kind, colour);
 }
 
-void answerAreaHighlightList(const GridOwner& owner, int32_t area, int32_t fill, int32_t outline,
-                             int32_t markerPicture, GridDrawList& list) {
+void answerAreaHighlightList(const GridOwner& owner, int32_t area, int32_t fill, int32_t outline, int32_t markerPicture,
+                             GridDrawList& list) {
   list = GridDrawList {};
   if (area == NotInDistance) return;
   const int32_t level = *owner.gridLevel;
@@ -161,8 +161,8 @@ void answerAreaHighlightList(const GridOwner& owner, int32_t area, int32_t fill,
   for (int32_t i = 0; i < (first || last ? 4 : 5); ++i) list.add(points[i].x, points[i].y, lineColour);
 }
 
-void drawAnswerAreaHighlight(const GridOwner& owner, int32_t area, int32_t fill, int32_t outline,
-                             int32_t markerPicture, int32_t markerPhase) {
+void drawAnswerAreaHighlight(const GridOwner& owner, int32_t area, int32_t fill, int32_t outline, int32_t markerPicture,
+                             int32_t markerPhase) {
   if (area == NotInDistance) return;
   GridDrawList list;
   answerAreaHighlightList(owner, area, fill, outline, markerPicture, list);

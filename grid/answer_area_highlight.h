@@ -19,9 +19,9 @@ bool areaFillColour(int32_t kind, Rgba& colour);
 // fill, the cross and the marker; at levels 10..12 a reference cell below the fine levels' cells
 // (a negative place within its note) +15 for a middle area at or above the centre, +16 below it,
 // before anything of the area.
-void answerAreaHighlightList(const GridOwner& owner, int32_t area, int32_t fill, int32_t outline,
-                             int32_t markerPicture, GridDrawList& list);
+void answerAreaHighlightList(const GridOwner& owner, int32_t area, int32_t fill, int32_t outline, int32_t markerPicture,
+                             GridDrawList& list);
 
 // markerPhase has no effect on an answer area (callers pass 0).
-void drawAnswerAreaHighlight(const GridOwner& owner, int32_t area, int32_t fill, int32_t outline,
-                             int32_t markerPicture, int32_t markerPhase);
+void drawAnswerAreaHighlight(const GridOwner& owner, int32_t area, int32_t fill, int32_t outline, int32_t markerPicture,
+                             int32_t markerPhase);

@@ -26,8 +26,7 @@ int32_t finePosition(int32_t level, int32_t cell) {
 
 }  // namespace
 
-int32_t areaToPitchCell(const GridOwner& owner, int32_t level, int32_t reference, int32_t area,
-                        int32_t& targetArea) {
+int32_t areaToPitchCell(const GridOwner& owner, int32_t level, int32_t reference, int32_t area, int32_t& targetArea) {
   if (!isGridLevel(level)) stopGrid(owner, 234);
   const GridLevelLayout& layout = GridLevelLayouts[level];
   const int32_t target = *owner.targetCell;
@@ -82,8 +81,8 @@ int32_t areaToPitchCell(const GridOwner& owner, int32_t level, int32_t reference
   return layout.firstCell + 3 * note + 1 + subOffset;
 }
 
-int32_t shiftCellByOctaves(const GridOwner& owner, int32_t level, int32_t area, int32_t answered,
-                           int32_t reference, int32_t target) {
+int32_t shiftCellByOctaves(const GridOwner& owner, int32_t level, int32_t area, int32_t answered, int32_t reference,
+                           int32_t target) {
   if (!isGridLevel(level)) stopGrid(owner, 235);
   const GridLevelLayout& layout = GridLevelLayouts[level];
   const int32_t octave = layout.cellsPerOctave;

@@ -16,12 +16,11 @@
 // Stops (numbers from stopBase): a level outside 1..12 +234; at levels 6..12 a reference or target
 // cell that cannot be placed within its note (cells below the level's range) +101/+102 (level 6),
 // +116/+117 (7), +135/+136 (8), +158/+159 (9), +177/+178 (10), +196/+197 (11), +215/+216 (12).
-int32_t areaToPitchCell(const GridOwner& owner, int32_t level, int32_t reference, int32_t area,
-                        int32_t& targetArea);
+int32_t areaToPitchCell(const GridOwner& owner, int32_t level, int32_t reference, int32_t area, int32_t& targetArea);
 
 // The answered cell moved by the whole octaves by which the target lies more than one octave from
 // the reference; the target itself when the answer equals it; 0 and 1136 pass unchanged, and a
 // result outside the level's range becomes 0 or 1136. `area` is not used. A level outside 1..12
 // stops with stopBase + 235.
-int32_t shiftCellByOctaves(const GridOwner& owner, int32_t level, int32_t area, int32_t answered,
-                           int32_t reference, int32_t target);
+int32_t shiftCellByOctaves(const GridOwner& owner, int32_t level, int32_t area, int32_t answered, int32_t reference,
+                           int32_t target);

@@ -29,7 +29,7 @@ BarPlace barPlace(int32_t level, int32_t k, int32_t row) {
       return Places[k];
     }
     case Grid200: {
-      static constexpr BarPlace Places[7] = {{24, 140, 24},    {140, 294, 178}, {294, 448, 332}, {448, 602, 486},
+      static constexpr BarPlace Places[7] = {{24, 140, 24},   {140, 294, 178}, {294, 448, 332}, {448, 602, 486},
                                              {602, 756, 640}, {756, 910, 794}, {910, 1025, 948}};
       // C2 ends at 139 on the bottom row.
       if (k == 0 && row == 0) return {24, 139, 24};

@@ -1,7 +1,6 @@
 #include "grid/grid_draw_list.h"
 
 #include <GL/gl.h>
-
 #include <cstdio>
 
 #include "frame/fatal_stop.h"

@@ -38,17 +38,17 @@ enum class GridCommandKind : uint8_t {
 
 struct GridCommand {
   GridCommandKind kind;
-  int32_t first;      // first vertex (Quads, LineStrip, Lines)
-  int32_t count;      // number of vertices
+  int32_t first;  // first vertex (Quads, LineStrip, Lines)
+  int32_t count;  // number of vertices
   float z;
-  float lineWidth;    // lines: width while drawing them, then back to 1; 0 = leave the width alone
-  float x;            // markers and texts
+  float lineWidth;  // lines: width while drawing them, then back to 1; 0 = leave the width alone
+  float x;          // markers and texts
   float y;
-  int32_t picture;    // AreaMarker
-  int32_t stopNumber; // Stop
+  int32_t picture;            // AreaMarker
+  int32_t stopNumber;         // Stop
   std::array<char, 24> text;  // Text (cut to 23 characters)
-  bool large;         // Text
-  Rgba colour;        // Text
+  bool large;                 // Text
+  Rgba colour;                // Text
 };
 
 struct GridDrawList {

@@ -39,14 +39,14 @@ inline constexpr int32_t DistanceAreaCount = 759;  // values 0..758
 inline constexpr int32_t StripUnitsPerHalfStep = 120;
 
 struct GridLevelLayout {
-  int32_t cents;           // 1200 .. 7
+  int32_t cents;  // 1200 .. 7
   int32_t firstCell;
   int32_t lastCell;
   int32_t cellsPerOctave;  // the unit of the octave shift
   int32_t firstArea;
   int32_t lastArea;
-  int32_t centreArea;      // distance 0, the reference
-  int32_t areaStep;        // step between areas in StripUnitsPerHalfStep units
+  int32_t centreArea;  // distance 0, the reference
+  int32_t areaStep;    // step between areas in StripUnitsPerHalfStep units
 };
 
 // Entries 1..12; entry 0 is all zero.

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "music/notes.h"
 #include "grid/cell_pitch.h"
 #include "grid/grid_levels.h"
+#include "music/notes.h"
 
 namespace {
 

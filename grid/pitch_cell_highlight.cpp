@@ -37,8 +37,8 @@ void addPartOutline(GridDrawList& list, const CellPart& part, Rgba colour) {
   }
 }
 
-void addCellLayout(const GridOwner& owner, const CellLayout& layout, int32_t fill, int32_t outline,
-                   MarkerOffset offset, GridDrawList& list) {
+void addCellLayout(const GridOwner& owner, const CellLayout& layout, int32_t fill, int32_t outline, MarkerOffset offset,
+                   GridDrawList& list) {
   Rgba fillColour {};
   Rgba lineColour {};
   const bool fillKnown = cellFillColour(fill, fillColour);
@@ -89,14 +89,14 @@ bool outlineColour(int32_t kind, Rgba& colour) {
 }
 
 MarkerOffset markerOffset(int32_t markerPhase) {
-  static constexpr MarkerOffset Offsets[9] = {{0, 0}, {1, 0}, {1, -1}, {0, -1}, {-1, -1},
-                                              {-1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+  static constexpr MarkerOffset Offsets[9] = {{0, 0},  {1, 0},  {1, -1}, {0, -1}, {-1, -1},
+                                              {-1, 0}, {-1, 1}, {0, 1},  {1, 1}};
   const int32_t remainder = markerPhase % 9;
   return Offsets[remainder < 0 ? remainder + 9 : remainder];
 }
 
-void pitchCellHighlightList(const GridOwner& owner, int32_t cell, int32_t fineStepShift, int32_t fill,
-                            int32_t outline, int32_t markerPhase, GridDrawList& list) {
+void pitchCellHighlightList(const GridOwner& owner, int32_t cell, int32_t fineStepShift, int32_t fill, int32_t outline,
+                            int32_t markerPhase, GridDrawList& list) {
   list = GridDrawList {};
   if (cell == CellBelowRange) return addRectangle(list, 4, 52, 24, 203, TranslucentRed);
   if (cell == CellAboveRange) return addRectangle(list, 1025, 508, 1045, 659, TranslucentRed);
@@ -112,8 +112,8 @@ void pitchCellHighlightList(const GridOwner& owner, int32_t cell, int32_t fineSt
   addCellLayout(owner, layout, fill, outline, markerOffset(markerPhase), list);
 }
 
-void drawPitchCellHighlight(const GridOwner& owner, int32_t cell, int32_t fineStepShift, int32_t fill,
-                            int32_t outline, int32_t markerPhase) {
+void drawPitchCellHighlight(const GridOwner& owner, int32_t cell, int32_t fineStepShift, int32_t fill, int32_t outline,
+                            int32_t markerPhase) {
   GridDrawList list;
   pitchCellHighlightList(owner, cell, fineStepShift, fill, outline, markerPhase, list);
   drawTranslucentGridList(owner, list);

@@ -26,11 +26,11 @@ MarkerOffset markerOffset(int32_t markerPhase);
 // quads and markers of the whole cell (levels 1 to 4) or of its first part (levels 5 to 12); a
 // level-8 cell outside 351..547 (stopBase + 12) before anything. Levels 9..12 use the fine layout
 // with the fine-step shift when the owner's distance-test flag is set, else the level-7 layout.
-void pitchCellHighlightList(const GridOwner& owner, int32_t cell, int32_t fineStepShift, int32_t fill,
-                            int32_t outline, int32_t markerPhase, GridDrawList& list);
+void pitchCellHighlightList(const GridOwner& owner, int32_t cell, int32_t fineStepShift, int32_t fill, int32_t outline,
+                            int32_t markerPhase, GridDrawList& list);
 
-void drawPitchCellHighlight(const GridOwner& owner, int32_t cell, int32_t fineStepShift, int32_t fill,
-                            int32_t outline, int32_t markerPhase);
+void drawPitchCellHighlight(const GridOwner& owner, int32_t cell, int32_t fineStepShift, int32_t fill, int32_t outline,
+                            int32_t markerPhase);
 
 // The red translucent quad over the whole board (24..1025 x 52..659).
 void timeoutOverlayList(GridDrawList& list);

@@ -1,8 +1,8 @@
 #include "grid/pitch_cell_label.h"
 
-#include "music/notes.h"
 #include "grid/cell_pitch.h"
 #include "grid/grid_levels.h"
+#include "music/notes.h"
 
 void pitchCellLabel(const GridOwner& owner, int32_t cell, std::string& name, std::string& centsText) {
   centsText.clear();

@@ -56,8 +56,14 @@ void addInnerPart(CellLayout& layout, int32_t row, const ShadedPlace& place) {
   const int32_t t = boardRowTop(row);
   CellPart& part = layout.parts[layout.partCount++];
   part.quadVertexCount = 8;
-  part.quad = {{{place.left, b, false}, {place.fillX, b, true}, {place.fillX, t, true}, {place.left, t, false},
-                {place.fillX, b, true}, {place.right, b, false}, {place.right, t, false}, {place.fillX, t, true}}};
+  part.quad = {{{place.left, b, false},
+                {place.fillX, b, true},
+                {place.fillX, t, true},
+                {place.left, t, false},
+                {place.fillX, b, true},
+                {place.right, b, false},
+                {place.right, t, false},
+                {place.fillX, t, true}}};
   part.marker = {place.markerX, b};
   part.outlineCount = 5;
   const int32_t ol = place.outlineLeft;
@@ -123,11 +129,8 @@ void addFlatPart(CellLayout& layout, int32_t row, int32_t left, int32_t right, i
   part.quad = {{{left, b, true}, {right, b, true}, {right, t, true}, {left, t, true}}};
   part.marker = {markerX, b};
   part.outlineCount = 5;
-  part.outline = {{{outlineLeft, b + 2},
-                   {outlineRight, b + 2},
-                   {outlineRight, t - 1},
-                   {outlineLeft, t - 1},
-                   {outlineLeft, b + 2}}};
+  part.outline = {
+      {{outlineLeft, b + 2}, {outlineRight, b + 2}, {outlineRight, t - 1}, {outlineLeft, t - 1}, {outlineLeft, b + 2}}};
 }
 
 CellLayout level5Layout(int32_t cell) {

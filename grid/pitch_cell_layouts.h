@@ -27,7 +27,7 @@ struct LayoutVertex {
 struct CellPart {
   int32_t quadVertexCount = 0;  // 4, or 8 for an inner cell of the shaded levels (two quads)
   std::array<LayoutVertex, 8> quad {};
-  LayoutPoint marker {};  // before the marker offset
+  LayoutPoint marker {};     // before the marker offset
   int32_t outlineCount = 0;  // 5 closed, 4 open on one side
   std::array<LayoutPoint, 5> outline {};
 };

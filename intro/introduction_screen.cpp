@@ -22,12 +22,13 @@ constexpr int32_t ActionBack = 31;
 constexpr int32_t IntroductionFont = 2;
 
 const ScreenControl IntroductionControls[] {
-    {&IntroductionBackWidget, {.leftRelease = ActionBack}, "Release Button to return to the lesson choice",
+    {&IntroductionBackWidget,
+     {.leftRelease = ActionBack},
+     "Release Button to return to the lesson choice",
      "Click to return to the lesson choice"},
 };
 
-const ScreenInput IntroductionInput {&IntroductionPendingAction, &IntroductionReleasedAction,
-                                     IntroductionControls};
+const ScreenInput IntroductionInput {&IntroductionPendingAction, &IntroductionReleasedAction, IntroductionControls};
 
 const ScreenActionHooks IntroductionHooks {nullptr, nullptr, nullptr, " Click \"Back\" to return to the lesson choice"};
 

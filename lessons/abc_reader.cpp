@@ -6,22 +6,22 @@
 
 #include "frame/fatal_stop.h"
 #include "frame/globals.h"
-#include "music/notes.h"
-#include "music/staff_positions.h"
 #include "lessons/lesson_settings.h"
 #include "lessons/lesson_text_lines.h"
 #include "lessons/tune_timing.h"
 #include "music/chord_codes.h"
 #include "music/note_staff_position.h"
+#include "music/notes.h"
+#include "music/staff_positions.h"
 
 const std::array<int32_t, 15> AbcBarSpace {0, 307, 307, 307, 307, 307, 307, 307, 307, 307, 307, 307, 307, 307, 307};
 int32_t AbcBarSpaceTotal = 0;
 bool ReadingAbcChords = false;
 
 AbcTuneOutputs lessonTuneOutputs() {
-  return AbcTuneOutputs {&AbcNotes,       &AbcNoteCount, &BeatEvents,       &BeatEventCount, &KeySignature,
-                         &KeyIsMinor,     &MeterNumerator, &MeterDenominator, &Tempo,          &PickupOffset,
-                         &TuneTitle,      &TuneComposer, &TuneLyricist};
+  return AbcTuneOutputs {&AbcNotes,   &AbcNoteCount,   &BeatEvents,       &BeatEventCount, &KeySignature,
+                         &KeyIsMinor, &MeterNumerator, &MeterDenominator, &Tempo,          &PickupOffset,
+                         &TuneTitle,  &TuneComposer,   &TuneLyricist};
 }
 
 namespace {
@@ -64,8 +64,8 @@ char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + '
 
 int32_t saturatingAdd(int32_t a, int32_t b) {
   const int64_t sum = static_cast<int64_t>(a) + b;
-  return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 // The working state of one reading.
@@ -278,15 +278,9 @@ void parseHeaderField(AbcReading& r) {
   r.pos += 2;
   skipAbcBlanks(r);
   switch (field) {
-    case 'T':
-      *r.out.title = restOfLine(r);
-      break;
-    case 'C':
-      *r.out.composer = restOfLine(r);
-      break;
-    case 'S':
-      *r.out.lyricist = restOfLine(r);
-      break;
+    case 'T': *r.out.title = restOfLine(r); break;
+    case 'C': *r.out.composer = restOfLine(r); break;
+    case 'S': *r.out.lyricist = restOfLine(r); break;
     case 'K': {
       std::string name;
       for (const char c : restOfLine(r)) {
@@ -295,20 +289,11 @@ void parseHeaderField(AbcReading& r) {
       *r.out.key = keyFromName(name, r.letterAccidentals, *r.out.keyIsMinor);
       break;
     }
-    case 'M':
-      readFraction(r, *r.out.meterNumerator, *r.out.meterDenominator);
-      break;
-    case 'L':
-      readFraction(r, r.unitNumerator, r.unitDenominator);
-      break;
-    case 'Q':
-      readTempoField(r);
-      break;
-    case 'w':
-      readLyrics(r);
-      break;
-    default:
-      break;
+    case 'M': readFraction(r, *r.out.meterNumerator, *r.out.meterDenominator); break;
+    case 'L': readFraction(r, r.unitNumerator, r.unitDenominator); break;
+    case 'Q': readTempoField(r); break;
+    case 'w': readLyrics(r); break;
+    default: break;
   }
 }
 
@@ -565,9 +550,7 @@ void parseAbcBodyItem(AbcReading& r) {
   }
 }
 
-bool isHeaderLetter(char c) {
-  return (c >= 'A' && c <= 'I') || (c >= 'K' && c <= 'X') || c == 'w' || c == 'Z';
-}
+bool isHeaderLetter(char c) { return (c >= 'A' && c <= 'I') || (c >= 'K' && c <= 'X') || c == 'w' || c == 'Z'; }
 
 void parseAbcLine(AbcReading& r) {
   if (r.line.count == 0) return;
@@ -626,9 +609,8 @@ struct ChordReadingPlaces {
   std::string lyricist;
 
   AbcTuneOutputs outputs(AbcNoteTable& chords, int32_t& count) {
-    return AbcTuneOutputs {&chords,    &count,      nullptr,         &beatCount,       &key,
-                           &keyIsMinor, &meterNumerator, &meterDenominator, &tempo, &pickup,
-                           &title,     &composer,   &lyricist};
+    return AbcTuneOutputs {&chords,           &count, nullptr, &beatCount, &key,      &keyIsMinor, &meterNumerator,
+                           &meterDenominator, &tempo, &pickup, &title,     &composer, &lyricist};
   }
 };
 

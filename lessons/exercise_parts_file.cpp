@@ -4,11 +4,11 @@
 #include <array>
 
 #include "frame/fatal_stop.h"
-#include "music/notes.h"
 #include "frame/toolkit/number_helpers.h"
 #include "frame/toolkit/random_numbers.h"
-#include "music/exercise_records.h"
 #include "lessons/lesson_text_lines.h"
+#include "music/exercise_records.h"
+#include "music/notes.h"
 
 namespace {
 
@@ -128,14 +128,10 @@ int32_t readMove(PartLineReading& r) {
   if (k > 12) r.stop(7265 + static_cast<int32_t>(index));
   if (k == 0) return 1;
   switch (letter) {
-    case 'u':
-      return 3 * k - 1;
-    case 'd':
-      return 3 * k;
-    case 'r':
-      return 3 * k + 1;
-    default:
-      return 38 + k;
+    case 'u': return 3 * k - 1;
+    case 'd': return 3 * k;
+    case 'r': return 3 * k + 1;
+    default: return 38 + k;
   }
 }
 
@@ -237,7 +233,6 @@ bool readExerciseParts(const std::string& fileName, int32_t& partCount, double& 
   return readParts(lessonFileSource(file.get()), fileName, partCount, timeFactor);
 }
 
-bool readExercisePartsText(std::string_view text, const std::string& fileName, int32_t& partCount,
-                           double& timeFactor) {
+bool readExercisePartsText(std::string_view text, const std::string& fileName, int32_t& partCount, double& timeFactor) {
   return readParts(lessonTextSource(text), fileName, partCount, timeFactor);
 }

@@ -37,5 +37,4 @@
 bool readExerciseParts(const std::string& fileName, int32_t& partCount, double& timeFactor);
 
 // The same reader on a text in memory (the name only appears in a stop's log line).
-bool readExercisePartsText(std::string_view text, const std::string& fileName, int32_t& partCount,
-                           double& timeFactor);
+bool readExercisePartsText(std::string_view text, const std::string& fileName, int32_t& partCount, double& timeFactor);

@@ -5,16 +5,16 @@
 
 #include "frame/fatal_stop.h"
 #include "frame/globals.h"
-#include "music/tune_engine_state.h"
-#include "music/notes.h"
-#include "music/staff_positions.h"
 #include "frame/toolkit/random_numbers.h"
 #include "lessons/abc_reader.h"
 #include "lessons/lesson_settings.h"
 #include "lessons/note_conversion.h"
 #include "music/note_labels.h"
 #include "music/note_staff_position.h"
+#include "music/notes.h"
 #include "music/pitch_bands.h"
+#include "music/staff_positions.h"
+#include "music/tune_engine_state.h"
 
 float TimeScale = 0.0f;
 int32_t ViewTimeSpan = 0;
@@ -33,7 +33,7 @@ int32_t msOf64ths(double time) { return roundedMs(time * BeatDurationMs / 16.0);
 
 int32_t barSpaceOf(int32_t barKind) {
   return barKind >= 0 && barKind < static_cast<int32_t>(AbcBarSpace.size()) ? AbcBarSpace[static_cast<size_t>(barKind)]
-                                                                              : 0;
+                                                                            : 0;
 }
 
 // The counting of the beat events, a quarter of the beat unit at a time: a beat (kind 1, labelled

@@ -1,17 +1,16 @@
 #include "lessons/exercise_screen.h"
 
 #include <AL/al.h>
-
 #include <algorithm>
 
 #include "frame/fatal_stop.h"
 #include "frame/globals.h"
-#include "music/tune_engine_state.h"
 #include "frame/sound/sound_layer.h"
 #include "frame/toolkit/picture_archive.h"
 #include "frame/toolkit/screen_pattern.h"
 #include "frame/toolkit/status_bar.h"
 #include "frame/toolkit/text_field.h"
+#include "music/tune_engine_state.h"
 #include "pitch/recording_buffer.h"
 
 int32_t ExercisePhase = 0;
@@ -39,7 +38,9 @@ bool ScreenFlag = false;
 // Stop is tried before Pause.
 const ScreenControl ExerciseControls[] {
     {&ExerciseStopButton, {.leftRelease = ActionStop}, "Release Button to quit exercise", "Click to finish exercise"},
-    {&ExercisePauseButton, {.leftRelease = ActionPause}, "Release Button to continue exercise",
+    {&ExercisePauseButton,
+     {.leftRelease = ActionPause},
+     "Release Button to continue exercise",
      "Click to continue exercise"},
 };
 const ScreenInput ExerciseInput {&ExercisePendingAction, &ExerciseReleasedAction, ExerciseControls};

@@ -9,7 +9,6 @@
 // Stop 8015 (hint 0): the draw routine met a phase other than 0..6 and 9.
 
 #include <GL/gl.h>
-
 #include <array>
 #include <cstdint>
 
@@ -21,7 +20,6 @@ extern int32_t ExercisePendingAction;
 extern int32_t ExerciseReleasedAction;
 extern Widget ExercisePauseButton;
 extern Widget ExerciseStopButton;
-
 
 void setUpExerciseScreen();
 int32_t releaseExerciseButtons(Widget& widget);

@@ -1,7 +1,6 @@
 #include "lessons/lesson_choice_screen.h"
 
 #include <GL/gl.h>
-
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,6 +9,7 @@
 #include "frame/fatal_stop.h"
 #include "frame/globals.h"
 #include "frame/toolkit/drawing_helpers.h"
+#include "frame/toolkit/picture_loaders.h"
 #include "frame/toolkit/popup_list.h"
 #include "frame/toolkit/screen_drawing.h"
 #include "frame/toolkit/screen_pattern.h"
@@ -20,7 +20,6 @@
 #include "lessons/lesson_screen_drawing.h"
 #include "lessons/lesson_settings.h"
 #include "lessons/note_selection_screen.h"
-#include "frame/toolkit/picture_loaders.h"
 #include "users/score_store.h"
 #include "users/user_records.h"
 #include "users/user_store.h"
@@ -111,45 +110,87 @@ bool equalTemperedOn() { return EqualTemperedCenter != 0; }
 
 // The visible widgets in the order of pointer tests; drawn in the order of DrawOrder.
 const ScreenControl PointerOrder[] {
-    {&StatisticsButton, {.leftRelease = ActionStatistics}, "Release Button to display statistics",
+    {&StatisticsButton,
+     {.leftRelease = ActionStatistics},
+     "Release Button to display statistics",
      "Click to display statistics"},
-    {&IdentifyDistanceBox, {.leftRelease = ActionIdentifyDistance},
-     "Release Button for distance-reading/applying exercise", "Click Button for distance-reading/applying exercise"},
-    {&DistanceTestBox, {.leftRelease = ActionDistanceTest}, "Release Button to force relative answers",
+    {&IdentifyDistanceBox,
+     {.leftRelease = ActionIdentifyDistance},
+     "Release Button for distance-reading/applying exercise",
+     "Click Button for distance-reading/applying exercise"},
+    {&DistanceTestBox,
+     {.leftRelease = ActionDistanceTest},
+     "Release Button to force relative answers",
      "Click Button to force relative answers"},
-    {&ShowGridPositionBox, {.leftRelease = ActionShowGridPosition},
-     "Release Button to highlight corresponding grid position", "Click Button to highlight corresponding grid position",
+    {&ShowGridPositionBox,
+     {.leftRelease = ActionShowGridPosition},
+     "Release Button to highlight corresponding grid position",
+     "Click Button to highlight corresponding grid position",
      distanceTestOn},
-    {&Octave2Box, {.leftRelease = ActionOctave2}, "Release Button to select/clear octave 2",
+    {&Octave2Box,
+     {.leftRelease = ActionOctave2},
+     "Release Button to select/clear octave 2",
      "Click Button to select/clear octave 2"},
-    {&Octave3Box, {.leftRelease = ActionOctave2 + 1}, "Release Button to select/clear octave 3",
+    {&Octave3Box,
+     {.leftRelease = ActionOctave2 + 1},
+     "Release Button to select/clear octave 3",
      "Click Button to select/clear octave 3"},
-    {&Octave4Box, {.leftRelease = ActionOctave2 + 2}, "Release Button to select/clear octave 4",
+    {&Octave4Box,
+     {.leftRelease = ActionOctave2 + 2},
+     "Release Button to select/clear octave 4",
      "Click Button to select/clear octave 4"},
-    {&Octave5Box, {.leftRelease = ActionOctave2 + 3}, "Release Button to select/clear octave 5",
+    {&Octave5Box,
+     {.leftRelease = ActionOctave2 + 3},
+     "Release Button to select/clear octave 5",
      "Click Button to select/clear octave 5"},
-    {&EqualTemperedBox, {.leftRelease = ActionEqualTempered},
-     "Release Button to select equal-tempered reference tones", "Click Button to select equal-tempered reference tones"},
-    {&FixedNoteList, {.leftPress = ActionOpenFixedNoteList}, "Release Button to choose a fixed reference frequency",
-     "Click Button to choose a fixed reference frequency", equalTemperedOn},
-    {&StartingSensitivityList, {.leftPress = ActionOpenSensitivityList},
-     "Release Button to set Starting Grid Sensitivity", "Click to set Starting Grid Sensitivity"},
-    {&IntroductionButton, {.leftRelease = ActionIntroduction}, "Release Button to Start the Introduction",
+    {&EqualTemperedBox,
+     {.leftRelease = ActionEqualTempered},
+     "Release Button to select equal-tempered reference tones",
+     "Click Button to select equal-tempered reference tones"},
+    {&FixedNoteList,
+     {.leftPress = ActionOpenFixedNoteList},
+     "Release Button to choose a fixed reference frequency",
+     "Click Button to choose a fixed reference frequency",
+     equalTemperedOn},
+    {&StartingSensitivityList,
+     {.leftPress = ActionOpenSensitivityList},
+     "Release Button to set Starting Grid Sensitivity",
+     "Click to set Starting Grid Sensitivity"},
+    {&IntroductionButton,
+     {.leftRelease = ActionIntroduction},
+     "Release Button to Start the Introduction",
      "Click to start the Introduction"},
-    {&StartTestButton, {.leftRelease = ActionStartTest}, "Release Button to Start the Exercise",
+    {&StartTestButton,
+     {.leftRelease = ActionStartTest},
+     "Release Button to Start the Exercise",
      "Click to start the Exercise"},
-    {&LessonChoiceExitButton, {.leftRelease = ActionExit}, "Release Button to exit the program", "Click to ext program"},
-    {&ChangeUserButton, {.leftRelease = ActionChangeUser}, "Release Button to select another User",
+    {&LessonChoiceExitButton,
+     {.leftRelease = ActionExit},
+     "Release Button to exit the program",
+     "Click to ext program"},
+    {&ChangeUserButton,
+     {.leftRelease = ActionChangeUser},
+     "Release Button to select another User",
      "Click to return to the User selection dialog"},
 };
 const ScreenInput LessonChoiceInput {&LessonChoicePendingAction, &LessonChoiceReleasedAction, PointerOrder};
 
 const ScreenControl DrawOrder[] {
-    {&IdentifyDistanceBox}, {&DistanceTestBox},    {&ShowGridPositionBox, {}, {}, {}, distanceTestOn},
-    {&Octave2Box},          {&Octave3Box},         {&Octave4Box},
-    {&Octave5Box},          {&EqualTemperedBox},   {&FixedNoteList, {}, {}, {}, equalTemperedOn},
-    {&StartingSensitivityList}, {&IntroductionButton}, {&StatisticsButton},
-    {&StartTestButton},     {&LessonChoiceExitButton}, {&ChangeUserButton},
+    {&IdentifyDistanceBox},
+    {&DistanceTestBox},
+    {&ShowGridPositionBox, {}, {}, {}, distanceTestOn},
+    {&Octave2Box},
+    {&Octave3Box},
+    {&Octave4Box},
+    {&Octave5Box},
+    {&EqualTemperedBox},
+    {&FixedNoteList, {}, {}, {}, equalTemperedOn},
+    {&StartingSensitivityList},
+    {&IntroductionButton},
+    {&StatisticsButton},
+    {&StartTestButton},
+    {&LessonChoiceExitButton},
+    {&ChangeUserButton},
 };
 const ScreenInput LessonChoiceDrawing {&LessonChoicePendingAction, &LessonChoiceReleasedAction, DrawOrder};
 
@@ -211,7 +252,8 @@ void createWidgets() {
   add(ShowGridPositionBox, CheckBox, 520, 540, 112, 130, boxFlag(ShowGridPosition), "");
   static constexpr std::string_view OctaveCaptions[4] {"2", "3", "4", "5"};
   for (int32_t o = 0; o < 4; ++o) {
-    add(*OctaveBoxes[o], CheckBox, 710 + 30 * o, 730 + 30 * o, 135, 153, boxFlag(*OctaveFlags[o] != 0), OctaveCaptions[o]);
+    add(*OctaveBoxes[o], CheckBox, 710 + 30 * o, 730 + 30 * o, 135, 153, boxFlag(*OctaveFlags[o] != 0),
+        OctaveCaptions[o]);
   }
   add(EqualTemperedBox, CheckBox, 770, 790, 112, 130, boxFlag(EqualTemperedCenter), "");
   add(FixedNoteList, DropDownOpener, 910, 950, 112, 130, 1, fixedNoteCaption());
@@ -271,7 +313,8 @@ void releaseOpenerOfOpenList() {
 void openSensitivityList() {
   std::array<std::string_view, 12> levels;
   for (size_t i = 0; i < levels.size(); ++i) levels[i] = GridLevelNames[i + 1];
-  openPopupList(SensitivityListId, StartingSensitivityList, levels, "Choose your Starting Grid Sensitivity from the menu");
+  openPopupList(SensitivityListId, StartingSensitivityList, levels,
+                "Choose your Starting Grid Sensitivity from the menu");
   LessonChoicePendingAction = 0;
 }
 

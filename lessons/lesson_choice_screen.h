@@ -25,11 +25,12 @@
 #include "frame/toolkit/widget.h"
 
 // ---- The Veskon Test options, set on this screen ----
-extern uint8_t Octave2Selected;   // the octaves of the test: check boxes "2" .. "5"
+extern uint8_t Octave2Selected;  // the octaves of the test: check boxes "2" .. "5"
 extern uint8_t Octave3Selected;
 extern uint8_t Octave4Selected;
 extern uint8_t Octave5Selected;
-extern int32_t OctaveMask;           // 8 x octave 2 + 4 x octave 3 + 2 x octave 4 + octave 5; computed by Start Test, never 0 in a test
+extern int32_t
+    OctaveMask;  // 8 x octave 2 + 4 x octave 3 + 2 x octave 4 + octave 5; computed by Start Test, never 0 in a test
 extern int32_t StartingSensitivity;  // grid level 1 (Grid1200) .. 12 (Grid7) at which the test starts
 extern uint8_t DistanceTest;         // force relative answers
 extern uint8_t IdentifyDistance;     // the distance-reading/applying exercise

@@ -2,7 +2,6 @@
 
 #include <GL/freeglut.h>
 #include <GL/gl.h>
-
 #include <string>
 
 #include "frame/globals.h"
@@ -27,7 +26,9 @@ constexpr int32_t StatusPicture = 3;
 constexpr int32_t LastTick = 111;
 
 const ScreenControl InfoControls[] {
-    {&LessonInfoCloseButton, {.leftRelease = ActionClose}, "Release Button to return to the exercise choices",
+    {&LessonInfoCloseButton,
+     {.leftRelease = ActionClose},
+     "Release Button to return to the exercise choices",
      "Click to return to the exercise choices"},
 };
 const ScreenInput InfoInput {&LessonInfoPendingAction, &LessonInfoReleasedAction, InfoControls};

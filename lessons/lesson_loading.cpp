@@ -4,10 +4,10 @@
 #include "lessons/abc_reader.h"
 #include "lessons/exercise_parts_file.h"
 #include "lessons/exercise_preparation.h"
-#include "music/exercise_records.h"
 #include "lessons/lesson_settings.h"
 #include "lessons/note_conversion.h"
 #include "lessons/note_selection_screen.h"
+#include "music/exercise_records.h"
 #include "music/pitch_bands.h"
 
 void prepareLesson() {

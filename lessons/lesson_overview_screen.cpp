@@ -2,7 +2,6 @@
 
 #include <GL/freeglut.h>
 #include <GL/gl.h>
-
 #include <array>
 #include <string>
 
@@ -55,14 +54,19 @@ constexpr std::array<std::string_view, 8> NoteSelectionText {
     "Therefore move on to the next lessons, until you find it challanging again.",
     "Practice and push the challanging point until you become a tuning expert.",
 };
-constexpr std::array<std::string_view, 1> VeskonTestText {"Pitch challenge: Perfect Fifth. Timing challenge: 1.5 seconds"};
+constexpr std::array<std::string_view, 1> VeskonTestText {
+    "Pitch challenge: Perfect Fifth. Timing challenge: 1.5 seconds"};
 constexpr std::array<std::string_view, 1> DummyText {"Dummy Lesson. How did you come here?"};
 
 const ScreenControl OverviewControls[] {
-    {&LessonOverviewStartButton, {.leftRelease = ActionStart}, "Release Button to start lesson",
+    {&LessonOverviewStartButton,
+     {.leftRelease = ActionStart},
+     "Release Button to start lesson",
      "Click to start the lesson"},
-    {&LessonOverviewChangeLessonButton, {.leftRelease = ActionChangeLesson},
-     "Release Button to return to the lesson select menu", "Click to return to the lesson select menu"},
+    {&LessonOverviewChangeLessonButton,
+     {.leftRelease = ActionChangeLesson},
+     "Release Button to return to the lesson select menu",
+     "Click to return to the lesson select menu"},
 };
 const ScreenInput OverviewInput {&LessonOverviewPendingAction, &LessonOverviewReleasedAction, OverviewControls};
 

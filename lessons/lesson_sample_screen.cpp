@@ -2,7 +2,6 @@
 
 #include <GL/freeglut.h>
 #include <GL/gl.h>
-
 #include <cmath>
 #include <cstdio>
 
@@ -37,7 +36,9 @@ constexpr int32_t StopGenerateBuffers = 8505;
 constexpr int32_t StopFieldEnded = 8510;
 
 const ScreenControl SampleControls[] {
-    {&LessonSampleCloseButton, {.leftRelease = ActionClose}, "Release Button to return to exercise choices",
+    {&LessonSampleCloseButton,
+     {.leftRelease = ActionClose},
+     "Release Button to return to exercise choices",
      "Click to return to exercise choices"},
 };
 const ScreenInput SampleInput {&LessonSamplePendingAction, &LessonSampleReleasedAction, SampleControls};
@@ -136,7 +137,8 @@ void getLessonSampleButtonAction() {
 void drawLessonSampleScreen() {
   if (LessonSamplePhase == 0) {
     // The buffers of an earlier visit are given back first (Close has detached them from source 1).
-    if (LessonSampleBuffers[0] != 0) alDeleteBuffers(static_cast<ALsizei>(LessonSampleBuffers.size()), LessonSampleBuffers.data());
+    if (LessonSampleBuffers[0] != 0)
+      alDeleteBuffers(static_cast<ALsizei>(LessonSampleBuffers.size()), LessonSampleBuffers.data());
     alGenBuffers(static_cast<ALsizei>(LessonSampleBuffers.size()), LessonSampleBuffers.data());
     stopOnAlError(StopGenerateBuffers);
     enterScreen();

@@ -10,7 +10,6 @@
 // no text fields).
 
 #include <AL/al.h>
-
 #include <array>
 #include <cstdint>
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "frame/fatal_stop.h"
 
-const std::array<std::string_view, 5> LessonTitles {
-    "NoLessonSelected", "Introducing the Veskon Test", "Select Notes", "Pitch Ability Test", "dummy"};
+const std::array<std::string_view, 5> LessonTitles {"NoLessonSelected", "Introducing the Veskon Test", "Select Notes",
+                                                    "Pitch Ability Test", "dummy"};
 const std::array<std::string_view, 5> LessonFolderNames {"NoLessonSelected", "Introduction", "Lesson1", "Lesson2",
                                                          "dummy"};
 
@@ -43,11 +43,11 @@ uint8_t PlayGuitarChords = 0;
 int32_t BeatClicks = 3;
 uint8_t PlayAccompaniment = 1;
 
-const std::array<std::string_view, 8> ReferenceNoteOptionNames {
-    "NoNote", "WholePart", "FirstNoteOnly", "referenceNote", "randomRefNote", "LastNoteOnly", "relUpRefNote",
-    "relDownRefNote"};
-const std::array<std::string_view, 6> ClickOptionNames {
-    "noClicks", "beatClicks", "halfbeatClicks", "quarterbeatClicks", "RhythmClick", "RhythmClickVoice"};
+const std::array<std::string_view, 8> ReferenceNoteOptionNames {"NoNote",        "WholePart",     "FirstNoteOnly",
+                                                                "referenceNote", "randomRefNote", "LastNoteOnly",
+                                                                "relUpRefNote",  "relDownRefNote"};
+const std::array<std::string_view, 6> ClickOptionNames {"noClicks",          "beatClicks",  "halfbeatClicks",
+                                                        "quarterbeatClicks", "RhythmClick", "RhythmClickVoice"};
 const std::array<std::string_view, 5> VoiceNames {"mute", "flute", "male", "sinus", "female"};
 const std::array<std::string_view, 5> CountOffNames {"NoCountOff", "CountOffOn", "withFirstNote", "withRefNote",
                                                      "withRandomNote"};

@@ -18,9 +18,9 @@ struct LessonSettings {
   int32_t AssistanceVoice;      // 0..4, VoiceNames
   uint8_t RhythmKick;
   uint8_t BlindExercise;
-  uint8_t PartEndSwitch;  // fills the replay's RestartFailedPart
-  int32_t CountOffType;   // 0..4, CountOffNames
-  int32_t Tempo;          // beats per minute
+  uint8_t PartEndSwitch;     // fills the replay's RestartFailedPart
+  int32_t CountOffType;      // 0..4, CountOffNames
+  int32_t Tempo;             // beats per minute
   int32_t PitchSensitivity;  // cents
   int32_t BeatAccuracy;      // units of 10 ms
   uint8_t ShowPitchProgression;
@@ -42,15 +42,15 @@ extern const std::array<LessonSettings, 4> LessonSettingsTable;
 const LessonSettings& lessonSettingsOf(int32_t lesson);
 
 // The exercise option globals, valid from program start until a set-up copies a lesson's values.
-extern int32_t ReferenceNoteOption;  // initial 0
-extern int32_t AssistanceVoice;      // 1: 0 mute, 1 flute, 2 male voice, 3 sine, 4 female
-extern uint8_t RhythmKick;           // 0
-extern uint8_t BlindExercise;        // 0
-extern uint8_t RestartFailedPart;    // the replay's part-end switch, 0
-extern int32_t CountOffType;         // 0
-extern int32_t Tempo;                // 0; also the tune's tempo as the ABC reader gives it
-extern int32_t PitchSensitivity;     // 50
-extern int32_t BeatAccuracy;         // 12
+extern int32_t ReferenceNoteOption;       // initial 0
+extern int32_t AssistanceVoice;           // 1: 0 mute, 1 flute, 2 male voice, 3 sine, 4 female
+extern uint8_t RhythmKick;                // 0
+extern uint8_t BlindExercise;             // 0
+extern uint8_t RestartFailedPart;         // the replay's part-end switch, 0
+extern int32_t CountOffType;              // 0
+extern int32_t Tempo;                     // 0; also the tune's tempo as the ABC reader gives it
+extern int32_t PitchSensitivity;          // 50
+extern int32_t BeatAccuracy;              // 12
 extern uint8_t ShowPitchProgression;      // 1
 extern uint8_t ShowAmplitudeEnvelope;     // 1
 extern uint8_t ShowAmplitudeProgression;  // 1

@@ -5,11 +5,11 @@
 #include <limits>
 
 #include "frame/fatal_stop.h"
-#include "music/abc_records.h"
-#include "music/exercise_records.h"
 #include "lessons/lesson_settings.h"
 #include "lessons/tune_timing.h"
+#include "music/abc_records.h"
 #include "music/chord_codes.h"
+#include "music/exercise_records.h"
 #include "music/note_labels.h"
 #include "music/pitch_bands.h"
 
@@ -36,28 +36,20 @@ int32_t msOf64ths(double time) { return roundedMs(time * BeatDurationMs / 16.0);
 int32_t notesStartXOfKey(int32_t key) {
   switch (key) {
     case 5:
-    case 6:
-      return 164;
+    case 6: return 164;
     case 1:
-    case 11:
-      return 177;
+    case 11: return 177;
     case 4:
-    case 8:
-      return 191;
+    case 8: return 191;
     case 3:
-    case 9:
-      return 204;
+    case 9: return 204;
     case 2:
-    case 10:
-      return 218;
+    case 10: return 218;
     case 7:
-    case 14:
-      return 231;
+    case 14: return 231;
     case 12:
-    case 13:
-      return 245;
-    default:
-      return 150;
+    case 13: return 245;
+    default: return 150;
   }
 }
 
@@ -72,16 +64,12 @@ int32_t roundedMs(double ms) {
 int32_t durationMsOf(int32_t length, int32_t tupletRole, int32_t tupletSize) {
   const double d = length * BeatDurationMs / 16.0;
   switch (tupletRole) {
-    case 1:
-      CurrentTupletSize = tupletSize;
-      return roundedMs(d * 2.0 / tupletDivisor(CurrentTupletSize));
-    case 2:
-      return roundedMs(d * 2.0 / tupletDivisor(CurrentTupletSize));
+    case 1: CurrentTupletSize = tupletSize; return roundedMs(d * 2.0 / tupletDivisor(CurrentTupletSize));
+    case 2: return roundedMs(d * 2.0 / tupletDivisor(CurrentTupletSize));
     case 3:
       return heldIn32Bits(static_cast<int64_t>(roundedMs(2.0 * d)) -
                           2 * static_cast<int64_t>(roundedMs(d * 2.0 / tupletDivisor(CurrentTupletSize))));
-    default:
-      return roundedMs(d);
+    default: return roundedMs(d);
   }
 }
 

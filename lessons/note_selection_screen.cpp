@@ -2,13 +2,11 @@
 
 #include <GL/freeglut.h>
 #include <GL/gl.h>
-
 #include <span>
 #include <string>
 
 #include "frame/fatal_stop.h"
 #include "frame/globals.h"
-#include "music/notes.h"
 #include "frame/sound/staff_notation.h"
 #include "frame/sound/tone_player.h"
 #include "frame/sound/voice_sequences.h"
@@ -18,9 +16,10 @@
 #include "frame/toolkit/status_bar.h"
 #include "frame/toolkit/text_field.h"
 #include "lessons/exercise_screen.h"
+#include "lessons/lesson_choice_screen.h"
 #include "lessons/lesson_screen_drawing.h"
 #include "lessons/lesson_settings.h"
-#include "lessons/lesson_choice_screen.h"
+#include "music/notes.h"
 #include "users/user_store.h"
 
 int32_t NoteSelectionPhase = 0;
@@ -84,10 +83,15 @@ const ScreenInput ClickInput {&NoteSelectionPendingAction, &NoteSelectionRelease
 const ScreenInput HoverInput {&NoteSelectionPendingAction, &NoteSelectionReleasedAction, HoverControls};
 const ScreenInput AllInput {&NoteSelectionPendingAction, &NoteSelectionReleasedAction, AllControls};
 
-const ScreenControl GoTips {&NoteSelectionGoButton, {}, "Release Button to start the exercice with the selected options",
+const ScreenControl GoTips {&NoteSelectionGoButton,
+                            {},
+                            "Release Button to start the exercice with the selected options",
                             "Click to start the exercice with the selected options"};
-const ScreenControl ExitTips {&NoteSelectionExitButton, {}, "Release Button to exit the program", "Click to exit the program"};
-const ScreenControl OverviewTips {&NoteSelectionOverviewButton, {}, "Release Button to return to the select lesson menu",
+const ScreenControl ExitTips {
+    &NoteSelectionExitButton, {}, "Release Button to exit the program", "Click to exit the program"};
+const ScreenControl OverviewTips {&NoteSelectionOverviewButton,
+                                  {},
+                                  "Release Button to return to the select lesson menu",
                                   "Click to return to the select lesson menu"};
 
 struct ToggleRect {
@@ -118,7 +122,9 @@ void buildControlLists() {
     // The thirteenth-column C3 has its own wording.
     ToggleClickTips[static_cast<size_t>(k)] =
         (k == 50 ? "CClick to include/exclude the note " : "Click to include/exclude the note ") + name;
-    const ScreenControl toggle {&NoteToggles[static_cast<size_t>(k)], {}, ToggleReleaseTips[static_cast<size_t>(k)],
+    const ScreenControl toggle {&NoteToggles[static_cast<size_t>(k)],
+                                {},
+                                ToggleReleaseTips[static_cast<size_t>(k)],
                                 ToggleClickTips[static_cast<size_t>(k)]};
     HoverControls[hover++] = toggle;
     AllControls[all++] = toggle;
@@ -216,7 +222,8 @@ bool takesFieldKey(unsigned char key) {
 // ---- Drawing ----
 
 void drawPage() {
-  if (SelectedLesson == 2 || SelectedLesson == 3) drawColouredText(NoteSelectionFont, HeadingBlack, "Select 4 notes ", 20, 702);
+  if (SelectedLesson == 2 || SelectedLesson == 3)
+    drawColouredText(NoteSelectionFont, HeadingBlack, "Select 4 notes ", 20, 702);
   drawLine(RuleOlive, 15, 697, 1100, 697, -11);
   const std::string count = std::to_string(NotesSelectedCount);
   drawColouredText(NoteSelectionFont, BoxGreen,
@@ -272,11 +279,13 @@ void setUpNoteSelectionScreen() {
   Widget* previous = nullptr;
   createWidget(0, NoteSelectionGoButton, PushButton, 730, 793, 140, 158, WidgetIdle, 1, "Go", previous);
   previous = &NoteSelectionGoButton;
-  const int32_t voice = AssistanceVoice >= 0 && AssistanceVoice < static_cast<int32_t>(VoiceNames.size()) ? AssistanceVoice : 0;
+  const int32_t voice =
+      AssistanceVoice >= 0 && AssistanceVoice < static_cast<int32_t>(VoiceNames.size()) ? AssistanceVoice : 0;
   createWidget(0, AssistanceVoiceList, DropDownOpener, 570, 690, 229, 247, WidgetIdle, 1,
                std::string(VoiceNames[static_cast<size_t>(voice)]), previous);
   previous = &AssistanceVoiceList;
-  createWidget(1, AcceptMinimumField, TextField, 570, 610, 209, 227, WidgetIdle, 1, std::to_string(AcceptMinimum), previous);
+  createWidget(1, AcceptMinimumField, TextField, 570, 610, 209, 227, WidgetIdle, 1, std::to_string(AcceptMinimum),
+               previous);
   previous = &AcceptMinimumField;
   createWidget(2, RandomPickField, TextField, 270, 310, 189, 207, WidgetIdle, 1, std::to_string(RandomPick), previous);
   previous = &RandomPickField;

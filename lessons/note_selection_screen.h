@@ -33,11 +33,11 @@ extern int32_t NoteSelectionReleasedAction;
 extern int32_t NoteSelectionAnimationTick;  // grows by one a drawn frame, never set back
 extern int32_t NoteSelectionFont;
 extern int32_t NotesSelectedCount;
-extern std::array<int32_t, NoteSlotCount + 1> NoteSlots;           // note index of slot 1..18
-extern int32_t DisplayedNote;                                      // note on the staff while a sequence waits
-extern std::array<uint8_t, NoteToggleCount + 1> NoteSelected;      // toggle k (1..52) created selected
-extern int32_t AcceptMinimum;  // number field 1: 30..200, default 72
-extern int32_t RandomPick;     // number field 2: 1..200, default 10
+extern std::array<int32_t, NoteSlotCount + 1> NoteSlots;       // note index of slot 1..18
+extern int32_t DisplayedNote;                                  // note on the staff while a sequence waits
+extern std::array<uint8_t, NoteToggleCount + 1> NoteSelected;  // toggle k (1..52) created selected
+extern int32_t AcceptMinimum;                                  // number field 1: 30..200, default 72
+extern int32_t RandomPick;                                     // number field 2: 1..200, default 10
 extern uint8_t SpareOptionFlag;
 extern uint8_t ShowExtraOptions;
 extern uint8_t ShowOptionScreens;

@@ -95,12 +95,12 @@ struct BeatGrid {
   BeatEventTable& beats;
   const std::string& fileName;
   int64_t numerator;
-  int64_t beat;     // grid steps of a beat, a half beat and a quarter beat
+  int64_t beat;  // grid steps of a beat, a half beat and a quarter beat
   int64_t half;
   int64_t quarter;
   int64_t pickup;
-  int64_t s = 0;         // grid position
-  int64_t written = 0;   // sum of the written lengths
+  int64_t s = 0;        // grid position
+  int64_t written = 0;  // sum of the written lengths
   int64_t tupletWritten = 0;
   double endTime = 0.0;  // exact end of the previous note
   int32_t j = 0;         // event index
@@ -220,8 +220,8 @@ void completeAbcTune(AbcNoteTable& notes, int32_t count, int32_t meterNumerator,
                      int32_t& pickup, BeatEventTable* beats, int32_t* beatCount, const std::string& fileName) {
   // The meter must give a bar length, and for the tune a grid step of at least one 64th and a
   // beat number.
-  const bool meterCounts = beats ? meterNumerator >= 1 && meterDenominator >= 1 && meterDenominator < 32
-                                 : meterDenominator >= 1;
+  const bool meterCounts =
+      beats ? meterNumerator >= 1 && meterDenominator >= 1 && meterDenominator < 32 : meterDenominator >= 1;
   if (!meterCounts) stopProgramForFile(0, 3511, fileName);
 
   AbcNote& end = noteAt(notes, count);

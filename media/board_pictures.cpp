@@ -39,7 +39,8 @@ void drawBoardPicture(Canvas& canvas) {
       const double left = boardPictureColumn(boardColumnLeft(column));
       const double right = boardPictureColumn(column == 12 ? BoardRight : boardColumnLeft(column + 1) - 1);
       const Rgba face = isBlackColumn(column) ? blackKey : whiteKey;
-      canvas.paint(rectangle(left, top, right, bottom), linearGradient({0, top}, {0, bottom}, shade(face, 1.03f), shade(face, 0.96f)));
+      canvas.paint(rectangle(left, top, right, bottom),
+                   linearGradient({0, top}, {0, bottom}, shade(face, 1.03f), shade(face, 0.96f)));
       const std::string name = std::string(SemitoneNames[column]) + std::to_string(2 + row + (column == 12 ? 1 : 0));
       drawStrokeText(canvas, name, (left + right) / 2, top + 18, 11, 1.6, label, TextAlign::Centre);
     }
@@ -49,12 +50,14 @@ void drawBoardPicture(Canvas& canvas) {
   for (int32_t column = 0; column <= 13; ++column) {
     const int32_t windowX = column == 13 ? BoardRight : boardColumnLeft(column) - 1;
     const double x = boardPictureColumn(windowX);
-    canvas.paint(rectangle(x, boardPictureRow(boardRowTop(3)), x + 1, boardPictureRow(boardRowBottom(0) - 1) + 1), line);
+    canvas.paint(rectangle(x, boardPictureRow(boardRowTop(3)), x + 1, boardPictureRow(boardRowBottom(0) - 1) + 1),
+                 line);
   }
   for (int32_t row = 0; row <= 4; ++row) {
     const int32_t windowY = row == 4 ? boardRowTop(3) : boardRowBottom(row) - 1;
     const double y = boardPictureRow(windowY);
-    canvas.paint(rectangle(boardPictureColumn(boardColumnLeft(0) - 1), y, boardPictureColumn(BoardRight) + 1, y + 1), line);
+    canvas.paint(rectangle(boardPictureColumn(boardColumnLeft(0) - 1), y, boardPictureColumn(BoardRight) + 1, y + 1),
+                 line);
   }
 }
 
@@ -87,7 +90,8 @@ void drawOctaveBandsPicture(Canvas& canvas) {
     const double keysLeft = left + 90, keysRight = right - 8;
     const double keyWidth = (keysRight - keysLeft) / 8;
     for (int32_t k = 0; k < 8; ++k) {
-      const Shape key = roundedRectangle(keysLeft + k * keyWidth + 1, top + 6, keysLeft + (k + 1) * keyWidth - 1, bottom - 6, 4);
+      const Shape key =
+          roundedRectangle(keysLeft + k * keyWidth + 1, top + 6, keysLeft + (k + 1) * keyWidth - 1, bottom - 6, 4);
       canvas.paint(grow(key, 1), ink);
       canvas.paint(key, linearGradient({0, top}, {0, bottom}, Rgba {1, 1, 1, 1}, Rgba {0.92f, 0.92f, 0.9f, 1}));
       static const char* const letters[8] = {"C", "D", "E", "F", "G", "A", "B", "C"};
@@ -97,11 +101,14 @@ void drawOctaveBandsPicture(Canvas& canvas) {
     const double blackAfter[5] = {1, 2, 4, 5, 6};
     for (double after : blackAfter) {
       const double x = keysLeft + after * keyWidth;
-      const Shape key = roundedRectangle(x - keyWidth * 0.3, top + 6, x + keyWidth * 0.3, top + 6 + (bottom - top - 12) * 0.58, 3);
-      canvas.paint(key, linearGradient({0, top}, {0, bottom}, Rgba {0.3f, 0.3f, 0.36f, 1}, Rgba {0.08f, 0.08f, 0.1f, 1}));
+      const Shape key =
+          roundedRectangle(x - keyWidth * 0.3, top + 6, x + keyWidth * 0.3, top + 6 + (bottom - top - 12) * 0.58, 3);
+      canvas.paint(key,
+                   linearGradient({0, top}, {0, bottom}, Rgba {0.3f, 0.3f, 0.36f, 1}, Rgba {0.08f, 0.08f, 0.1f, 1}));
     }
     drawStrokeText(canvas, "OCTAVE", left + 44, top + 50, 12, 2, ink, TextAlign::Centre);
-    drawStrokeText(canvas, std::to_string(2 + band), left + 44, top + 84, 26, 4, Rgba {0.75f, 0.35f, 0.1f, 1}, TextAlign::Centre);
+    drawStrokeText(canvas, std::to_string(2 + band), left + 44, top + 84, 26, 4, Rgba {0.75f, 0.35f, 0.1f, 1},
+                   TextAlign::Centre);
   }
 }
 
@@ -137,9 +144,11 @@ void drawLecturePanel(Canvas& canvas, int32_t entry) {
   canvas.paint(card, linearGradient({0, 0}, {0, size}, Rgba {1, 0.99f, 0.95f, 1}, Rgba {0.96f, 0.92f, 0.82f, 1}));
   const double s = size / 1024;
   for (int32_t i = 0; i < 5; ++i)
-    canvas.paint(stroke({{140 * s, (250 + 40 * i) * s}, {884 * s, (250 + 40 * i) * s}}, 3 * s), Rgba {0.35f, 0.33f, 0.3f, 1});
+    canvas.paint(stroke({{140 * s, (250 + 40 * i) * s}, {884 * s, (250 + 40 * i) * s}}, 3 * s),
+                 Rgba {0.35f, 0.33f, 0.3f, 1});
   for (int32_t i = 0; i < 7; ++i)
-    drawMusicSign(canvas, {(220 + 95 * i) * s, (370 - 20 * ((i * entry) % 6)) * s}, 90 * s, Rgba {0.15f, 0.2f, 0.4f, 1});
+    drawMusicSign(canvas, {(220 + 95 * i) * s, (370 - 20 * ((i * entry) % 6)) * s}, 90 * s,
+                  Rgba {0.15f, 0.2f, 0.4f, 1});
   MascotPose pose;
   pose.origin = {512 * s, 660 * s};
   pose.scale = 2.2 * s;

@@ -20,4 +20,6 @@ inline constexpr int32_t BoardRight = 1025;
 // The picture pixel (column, row from the top) that shows the window pixel (x, y) (y upward,
 // pixel centres at + 0.5).
 inline constexpr int32_t boardPictureColumn(int32_t windowX) { return windowX - BoardPictureLeft; }
-inline constexpr int32_t boardPictureRow(int32_t windowY) { return BoardPictureBottom + BoardPictureSize - 1 - windowY; }
+inline constexpr int32_t boardPictureRow(int32_t windowY) {
+  return BoardPictureBottom + BoardPictureSize - 1 - windowY;
+}

@@ -5,7 +5,6 @@
 
 namespace {
 
-
 double segmentDistance(double px, double py, Point a, Point b, double wa, double wb) {
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double lengthSquared = dx * dx + dy * dy;
@@ -132,8 +131,7 @@ RgbaPicture Canvas::picture() const {
                             weight > 0 ? static_cast<float>(sum[1] / weight) : 0.0f,
                             weight > 0 ? static_cast<float>(sum[2] / weight) : 0.0f};
   for (size_t i = 0; i < known.size(); ++i)
-    for (int32_t c = 0; c < 3; ++c)
-      picture.pixels[i * 4 + c] = toByte(known[i] ? colour[i * 3 + c] : average[c]);
+    for (int32_t c = 0; c < 3; ++c) picture.pixels[i * 4 + c] = toByte(known[i] ? colour[i * 3 + c] : average[c]);
   return picture;
 }
 
@@ -224,7 +222,8 @@ Shape unionOf(const std::vector<Shape>& shapes) {
 }
 
 Shape subtract(const Shape& shape, const Shape& hole) {
-  return {shape.bounds, [shape, hole](double x, double y) { return std::max(shape.distance(x, y), -hole.distance(x, y)); }};
+  return {shape.bounds,
+          [shape, hole](double x, double y) { return std::max(shape.distance(x, y), -hole.distance(x, y)); }};
 }
 
 std::vector<Point> cubicBezier(Point p0, Point p1, Point p2, Point p3, int32_t segments) {
@@ -255,7 +254,9 @@ std::vector<Point> arc(Point centre, double radiusX, double radiusY, double a0, 
   return points;
 }
 
-void append(std::vector<Point>& path, const std::vector<Point>& more) { path.insert(path.end(), more.begin(), more.end()); }
+void append(std::vector<Point>& path, const std::vector<Point>& more) {
+  path.insert(path.end(), more.begin(), more.end());
+}
 
 Paint solid(Rgba colour) {
   return [colour](double, double) { return colour; };
@@ -277,7 +278,6 @@ Paint radialGradient(Point centre, double radius, Rgba inner, Rgba outer) {
   };
 }
 
-
 Shape grow(const Shape& shape, double amount) {
   const Box& b = shape.bounds;
   return {{b.left - amount, b.top - amount, b.right + amount, b.bottom + amount},
@@ -294,7 +294,8 @@ std::vector<Point> smoothCurve(const std::vector<Point>& points, int32_t segment
   std::vector<Point> curve;
   const size_t n = points.size();
   for (size_t i = 0; i + 1 < n; ++i) {
-    const Point p0 = points[i == 0 ? 0 : i - 1], p1 = points[i], p2 = points[i + 1], p3 = points[i + 2 < n ? i + 2 : n - 1];
+    const Point p0 = points[i == 0 ? 0 : i - 1], p1 = points[i], p2 = points[i + 1],
+                p3 = points[i + 2 < n ? i + 2 : n - 1];
     for (int32_t s = 0; s < segments; ++s) {
       const double t = static_cast<double>(s) / segments, t2 = t * t, t3 = t2 * t;
       curve.push_back({0.5 * (2 * p1.x + (-p0.x + p2.x) * t + (2 * p0.x - 5 * p1.x + 4 * p2.x - p3.x) * t2 +

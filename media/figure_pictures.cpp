@@ -148,14 +148,19 @@ void drawIcon(Canvas& canvas, int32_t index, Point c) {
   const Rgba ink {0.2f, 0.25f, 0.4f, 1};
   switch (index) {
     case 0: {  // Alert: a warning triangle
-      canvas.paint(grow(polygon({{c.x, c.y - 22}, {c.x + 22, c.y + 16}, {c.x - 22, c.y + 16}}), 2), Rgba {0.55f, 0.1f, 0.05f, 1});
+      canvas.paint(grow(polygon({{c.x, c.y - 22}, {c.x + 22, c.y + 16}, {c.x - 22, c.y + 16}}), 2),
+                   Rgba {0.55f, 0.1f, 0.05f, 1});
       canvas.paint(polygon({{c.x, c.y - 22}, {c.x + 22, c.y + 16}, {c.x - 22, c.y + 16}}), Rgba {1, 0.82f, 0.15f, 1});
       drawStrokeText(canvas, "!", c.x - 1.5, c.y + 11, 22, 4, Rgba {0.75f, 0.05f, 0.05f, 1}, TextAlign::Centre);
       break;
     }
     case 1: {  // Waiting: an hourglass
-      canvas.paint(polygon({{c.x - 14, c.y - 20}, {c.x + 14, c.y - 20}, {c.x + 2, c.y}, {c.x + 14, c.y + 20},
-                            {c.x - 14, c.y + 20}, {c.x - 2, c.y}}),
+      canvas.paint(polygon({{c.x - 14, c.y - 20},
+                            {c.x + 14, c.y - 20},
+                            {c.x + 2, c.y},
+                            {c.x + 14, c.y + 20},
+                            {c.x - 14, c.y + 20},
+                            {c.x - 2, c.y}}),
                    Rgba {0.75f, 0.85f, 0.95f, 1});
       canvas.paint(polygon({{c.x - 8, c.y + 18}, {c.x + 8, c.y + 18}, {c.x, c.y + 8}}), Rgba {0.9f, 0.7f, 0.3f, 1});
       canvas.paint(stroke({{c.x - 16, c.y - 21}, {c.x + 16, c.y - 21}}, 3), ink);
@@ -163,10 +168,17 @@ void drawIcon(Canvas& canvas, int32_t index, Point c) {
       break;
     }
     case 3: {  // Learning: an open book
-      canvas.paint(polygon({{c.x, c.y - 10}, {c.x - 24, c.y - 16}, {c.x - 24, c.y + 14}, {c.x, c.y + 20}}), Rgba {1, 1, 1, 1});
-      canvas.paint(polygon({{c.x, c.y - 10}, {c.x + 24, c.y - 16}, {c.x + 24, c.y + 14}, {c.x, c.y + 20}}), Rgba {0.95f, 0.95f, 1, 1});
-      canvas.paint(stroke({{c.x - 24, c.y - 16}, {c.x, c.y - 10}, {c.x + 24, c.y - 16}, {c.x + 24, c.y + 14}, {c.x, c.y + 20},
-                           {c.x - 24, c.y + 14}, {c.x - 24, c.y - 16}},
+      canvas.paint(polygon({{c.x, c.y - 10}, {c.x - 24, c.y - 16}, {c.x - 24, c.y + 14}, {c.x, c.y + 20}}),
+                   Rgba {1, 1, 1, 1});
+      canvas.paint(polygon({{c.x, c.y - 10}, {c.x + 24, c.y - 16}, {c.x + 24, c.y + 14}, {c.x, c.y + 20}}),
+                   Rgba {0.95f, 0.95f, 1, 1});
+      canvas.paint(stroke({{c.x - 24, c.y - 16},
+                           {c.x, c.y - 10},
+                           {c.x + 24, c.y - 16},
+                           {c.x + 24, c.y + 14},
+                           {c.x, c.y + 20},
+                           {c.x - 24, c.y + 14},
+                           {c.x - 24, c.y - 16}},
                           2),
                    ink);
       canvas.paint(stroke({{c.x, c.y - 10}, {c.x, c.y + 20}}, 1.5), ink);

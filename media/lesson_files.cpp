@@ -33,8 +33,8 @@ LessonFolder makeLesson(const std::string& folder, const std::string& title, con
   lesson.melody = melody;
   lesson.notes = lines({"X:1", "T:" + title, "C:Zelvaro", "M:4/4", "L:1/4", "Q:1/4=" + std::to_string(tempo), "K:C",
                         tuneBody(melody) + "|]"});
-  lesson.chords = lines({"X:1", "T:" + title + " (chords)", "M:4/4", "L:1/4", "Q:1/4=" + std::to_string(tempo), "K:C",
-                         chordLine});
+  lesson.chords =
+      lines({"X:1", "T:" + title + " (chords)", "M:4/4", "L:1/4", "Q:1/4=" + std::to_string(tempo), "K:C", chordLine});
   lesson.parts = lines({type, "1.0", partLine});
   return lesson;
 }
@@ -62,19 +62,21 @@ std::vector<LessonFolder> lessonFolders() {
   std::vector<LessonFolder> lessons;
   // Lesson 1, the introduction to the Veskon Test.
   lessons.push_back(makeLesson("Introduction", "Introducing the Veskon Test", "VeskonTest", 60,
-                               {{C4, 1}, {E4, 1}, {G4, 1}, {C5, 1}, {G4, 1}, {E4, 1}, {C4, 2}},
-                               "\"C\"C4 | \"C\"C4 |]", "0;6;f;3;51;a;27;n."));
+                               {{C4, 1}, {E4, 1}, {G4, 1}, {C5, 1}, {G4, 1}, {E4, 1}, {C4, 2}}, "\"C\"C4 | \"C\"C4 |]",
+                               "0;6;f;3;51;a;27;n."));
   // Lesson 2, the note selection exercise.
   lessons.push_back(makeLesson("Lesson1", "Select Notes", "Pitch", 35,
                                {{C4, 1}, {D4, 1}, {E4, 1}, {F4, 1}, {G4, 1}, {A4, 1}, {B4, 1}, {C5, 1}},
                                "\"C\"C4 | \"G7\"G4 |]", "0;7;s;27;39;a;27;n."));
   // Lesson 3, the Veskon Test: ten notes, one block of the test.
-  lessons.push_back(makeLesson("Lesson2", "Pitch Ability Test", "VeskonTest", 35,
-                               {{C4, 1}, {D4, 1}, {E4, 1}, {F4, 1}, {G4, 1}, {A4, 1}, {B4, 1}, {C5, 1}, {D5, 1}, {E5, 1}},
-                               "\"C\"C4 | \"G\"G4 | \"C\"C2 |]", "0;9;f;3;51;a;27;n."));
+  lessons.push_back(
+      makeLesson("Lesson2", "Pitch Ability Test", "VeskonTest", 35,
+                 {{C4, 1}, {D4, 1}, {E4, 1}, {F4, 1}, {G4, 1}, {A4, 1}, {B4, 1}, {C5, 1}, {D5, 1}, {E5, 1}},
+                 "\"C\"C4 | \"G\"G4 | \"C\"C2 |]", "0;9;f;3;51;a;27;n."));
   // Lesson 4, the dummy lesson.
-  lessons.push_back(makeLesson("lesson1", "My Bonnie", "Song", 60,
-                               {{G4, 1}, {E5, 1}, {D5, 1}, {C5, 1}, {D5, 1}, {C5, 1}, {A4, 1}, {G4, 1}, {E4, 2}, {-1, 2}},
-                               "\"C\"C4 | \"F\"F4 | \"C\"C4 |]", "0;9;f;3;51;a;27;n."));
+  lessons.push_back(
+      makeLesson("lesson1", "My Bonnie", "Song", 60,
+                 {{G4, 1}, {E5, 1}, {D5, 1}, {C5, 1}, {D5, 1}, {C5, 1}, {A4, 1}, {G4, 1}, {E4, 2}, {-1, 2}},
+                 "\"C\"C4 | \"F\"F4 | \"C\"C4 |]", "0;9;f;3;51;a;27;n."));
   return lessons;
 }

@@ -8,12 +8,12 @@
 #include "media/sample_sounds.h"
 
 struct LessonFolder {
-  std::string folder;        // "Introduction", "Lesson1", "Lesson2", "lesson1"
-  std::string notes;         // ABC-Notes.txt
-  std::string chords;        // ABC-Chords.txt
-  std::string parts;         // ExerciseParts.txt
+  std::string folder;  // "Introduction", "Lesson1", "Lesson2", "lesson1"
+  std::string notes;   // ABC-Notes.txt
+  std::string chords;  // ABC-Chords.txt
+  std::string parts;   // ExerciseParts.txt
   std::vector<MelodyNote> melody;
-  int32_t tempo = 60;        // quarter notes per minute
+  int32_t tempo = 60;  // quarter notes per minute
 };
 
 std::vector<LessonFolder> lessonFolders();

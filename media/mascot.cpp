@@ -35,7 +35,9 @@ void outlined(Canvas& canvas, const Shape& shape, const Paint& fill, double widt
   canvas.paint(shape, fill);
 }
 
-void outlined(Canvas& canvas, const Shape& shape, Rgba fill, double width) { outlined(canvas, shape, solid(fill), width); }
+void outlined(Canvas& canvas, const Shape& shape, Rgba fill, double width) {
+  outlined(canvas, shape, solid(fill), width);
+}
 
 Shape ellipseIn(const Frame& f, double x, double y, double rx, double ry, double angle = 0) {
   return ellipse(f(x, y), rx * f.scale, ry * f.scale, f.angle + angle);
@@ -125,7 +127,8 @@ void drawLimb(Canvas& canvas, const Frame& f, Point root, double angle, double l
   const double w = OutlineWidth * f.scale;
   const Shape arm = stroke(mapped(limb, {{0, 0}, {0, length}}), thickness * f.scale);
   outlined(canvas, arm, Fur, w);
-  const Shape paw = foot ? ellipseIn(limb, 0, length, thickness * 0.75, thickness * 0.55) : ellipseIn(limb, 0, length, thickness * 0.6, thickness * 0.6);
+  const Shape paw = foot ? ellipseIn(limb, 0, length, thickness * 0.75, thickness * 0.55)
+                         : ellipseIn(limb, 0, length, thickness * 0.6, thickness * 0.6);
   outlined(canvas, paw, Cream, w);
 }
 
@@ -133,7 +136,8 @@ void drawLimb(Canvas& canvas, const Frame& f, Point root, double angle, double l
 
 void drawMusicSign(Canvas& canvas, Point at, double size, Rgba colour) {
   canvas.paint(ellipse({at.x, at.y}, size * 0.32, size * 0.24, -0.4), colour);
-  canvas.paint(stroke({{at.x + size * 0.28, at.y - size * 0.05}, {at.x + size * 0.28, at.y - size}}, size * 0.09), colour);
+  canvas.paint(stroke({{at.x + size * 0.28, at.y - size * 0.05}, {at.x + size * 0.28, at.y - size}}, size * 0.09),
+               colour);
   canvas.paint(stroke(cubicBezier({at.x + size * 0.28, at.y - size}, {at.x + size * 0.45, at.y - size * 0.8},
                                   {at.x + size * 0.7, at.y - size * 0.7}, {at.x + size * 0.6, at.y - size * 0.38}),
                       size * 0.1),
@@ -151,7 +155,8 @@ void drawMascot(Canvas& canvas, const MascotPose& pose) {
   // Tail behind the body.
   {
     const double s = pose.tailSwing;
-    const std::vector<Point> tail = cubicBezier({22, 70}, {70 + 10 * s, 70}, {62 + 22 * s, 20}, {48 + 34 * s, -8 - 6 * s});
+    const std::vector<Point> tail =
+        cubicBezier({22, 70}, {70 + 10 * s, 70}, {62 + 22 * s, 20}, {48 + 34 * s, -8 - 6 * s});
     std::vector<double> widths;
     for (size_t i = 0; i < tail.size(); ++i) widths.push_back(15 - 5.0 * i / tail.size());
     std::vector<double> outer = widths;
@@ -179,8 +184,9 @@ void drawMascot(Canvas& canvas, const MascotPose& pose) {
   canvas.paintClipped(ellipseIn(body, 0, 50, 24 * swell, 31 * swell), torso, solid(Cream));
   for (int side : {-1, 1})
     for (int i = 0; i < 2; ++i)
-      canvas.paintClipped(stroke(mapped(body, {{side * 38.0, 28.0 + i * 13}, {side * 28.0, 30.0 + i * 13}}), 3.5 * pose.scale),
-                          torso, solid(FurDark));
+      canvas.paintClipped(
+          stroke(mapped(body, {{side * 38.0, 28.0 + i * 13}, {side * 28.0, 30.0 + i * 13}}), 3.5 * pose.scale), torso,
+          solid(FurDark));
   // Arms (angles measured from hanging down, outward positive).
   drawLimb(canvas, body, {-27, 20}, pose.leftArm, 34, 13, false);
   drawLimb(canvas, body, {27, 20}, -pose.rightArm, 34, 13, false);

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <thread>
 
-#include "frame/toolkit/picture_sets.h"
 #include "frame/sound/sound_sample_names.h"
+#include "frame/toolkit/picture_sets.h"
 #include "media/lesson_files.h"
 #include "media/output_files.h"
 #include "media/picture_archive_writer.h"
@@ -26,9 +26,10 @@ void addSoundFiles(std::vector<MediaFile>& files) {
   for (int32_t i = 0; i < 5; ++i)
     files.push_back({SoundsFolderName + StartupMusicFiles[i],
                      [i](const std::string& path) { return writeSoundFile(path, makeStartupMusic(i)); }});
-  files.push_back({SoundsFolderName + "ZorboDingDong.ogg", [](const std::string& path) { return writeSoundFile(path, makeDingDong()); }});
-  files.push_back(
-      {SoundsFolderName + "ZorboWhiteNoise.ogg", [](const std::string& path) { return writeSoundFile(path, makeWhiteNoise()); }});
+  files.push_back({SoundsFolderName + "ZorboDingDong.ogg",
+                   [](const std::string& path) { return writeSoundFile(path, makeDingDong()); }});
+  files.push_back({SoundsFolderName + "ZorboWhiteNoise.ogg",
+                   [](const std::string& path) { return writeSoundFile(path, makeWhiteNoise()); }});
 }
 
 void addPictureArchives(std::vector<MediaFile>& files) {
@@ -40,11 +41,16 @@ void addPictureArchives(std::vector<MediaFile>& files) {
 void addLessonFolders(std::vector<MediaFile>& files) {
   for (const LessonFolder& lesson : lessonFolders()) {
     const std::string folder = lesson.folder + "/";
-    files.push_back({folder + "ABC-Notes.txt", [lesson](const std::string& path) { return writeFileIfChanged(path, lesson.notes); }});
-    files.push_back({folder + "ABC-Chords.txt", [lesson](const std::string& path) { return writeFileIfChanged(path, lesson.chords); }});
-    files.push_back({folder + "ExerciseParts.txt", [lesson](const std::string& path) { return writeFileIfChanged(path, lesson.parts); }});
+    files.push_back({folder + "ABC-Notes.txt",
+                     [lesson](const std::string& path) { return writeFileIfChanged(path, lesson.notes); }});
+    files.push_back({folder + "ABC-Chords.txt",
+                     [lesson](const std::string& path) { return writeFileIfChanged(path, lesson.chords); }});
+    files.push_back({folder + "ExerciseParts.txt",
+                     [lesson](const std::string& path) { return writeFileIfChanged(path, lesson.parts); }});
     files.push_back({folder + "SampleSound.ogg", [lesson](const std::string& path) {
-                       return writeSoundFile(path, playMelody(lesson.melody.data(), static_cast<int32_t>(lesson.melody.size()), lesson.tempo));
+                       return writeSoundFile(
+                           path,
+                           playMelody(lesson.melody.data(), static_cast<int32_t>(lesson.melody.size()), lesson.tempo));
                      }});
   }
 }

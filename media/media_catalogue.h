@@ -14,8 +14,8 @@
 #include <vector>
 
 struct MediaFile {
-  std::string path;                                   // relative to the data folder
-  std::function<bool(const std::string&)> make;       // writes the file at the full path given
+  std::string path;                              // relative to the data folder
+  std::function<bool(const std::string&)> make;  // writes the file at the full path given
 };
 
 std::vector<MediaFile> mediaCatalogue();

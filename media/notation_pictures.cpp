@@ -8,11 +8,11 @@
 #include <cmath>
 #include <string>
 
-#include "music/notes.h"
 #include "media/canvas.h"
 #include "media/mascot.h"
 #include "media/picture_drawing.h"
 #include "media/stroke_font.h"
+#include "music/notes.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ constexpr double Pi = 3.14159265358979323846;
 constexpr double Space = 20;  // staff space in pixels
 
 // The three phases of a symbol: upcoming, current (being sung), done.
-const Rgba PhaseColours[4] = {{0.13f, 0.13f, 0.15f, 1}, {0.36f, 0.66f, 0.12f, 1}, {0.0f, 0.55f, 0.85f, 1},
-                              {0.85f, 0.35f, 0.05f, 1}};
+const Rgba PhaseColours[4] = {
+    {0.13f, 0.13f, 0.15f, 1}, {0.36f, 0.66f, 0.12f, 1}, {0.0f, 0.55f, 0.85f, 1}, {0.85f, 0.35f, 0.05f, 1}};
 
 const Point HeadCentre {20, 53};
 
@@ -66,8 +66,8 @@ void drawSharp(Canvas& canvas, Point c, double height, Rgba colour) {
 void drawFlat(Canvas& canvas, Point c, double height, Rgba colour) {
   const double s = height / 26;
   canvas.paint(stroke({{c.x - 4 * s, c.y - 19 * s}, {c.x - 4 * s, c.y + 6 * s}}, 1.9 * s), colour);
-  std::vector<Point> belly = cubicBezier({c.x - 4 * s, c.y - 1 * s}, {c.x + 3 * s, c.y - 8 * s}, {c.x + 10 * s, c.y - 3 * s},
-                                         {c.x - 4 * s, c.y + 6 * s});
+  std::vector<Point> belly = cubicBezier({c.x - 4 * s, c.y - 1 * s}, {c.x + 3 * s, c.y - 8 * s},
+                                         {c.x + 10 * s, c.y - 3 * s}, {c.x - 4 * s, c.y + 6 * s});
   std::vector<double> widths;
   for (size_t k = 0; k < belly.size(); ++k) widths.push_back((1.4 + 2.6 * std::sin(Pi * k / (belly.size() - 1))) * s);
   canvas.paint(stroke(belly, widths), colour);
@@ -138,16 +138,16 @@ void drawRest(Canvas& canvas, int32_t slot, Rgba colour) {
 void drawTrebleClef(Canvas& canvas, Rgba colour) {
   // Drawn 86 x 144, shown 90 x 150.7 with its bottom at y 445: the treble staff's lines fall on
   // rows 34, 53, 72, 91 (the G line, round which the spiral turns) and 110.
-  const std::vector<Point> path = {{47, 96},  {39, 97},  {35, 88},  {42, 79},  {55, 81},  {61, 94},  {53, 109},
-                                   {36, 111}, {24, 98},  {27, 76},  {42, 58},  {55, 42},  {58, 22},  {53, 9},
-                                   {45, 14},  {41, 32},  {42, 60},  {45, 100}, {48, 124}, {45, 136}, {36, 138}};
+  const std::vector<Point> path = {{47, 96},  {39, 97}, {35, 88}, {42, 79},  {55, 81},  {61, 94},  {53, 109},
+                                   {36, 111}, {24, 98}, {27, 76}, {42, 58},  {55, 42},  {58, 22},  {53, 9},
+                                   {45, 14},  {41, 32}, {42, 60}, {45, 100}, {48, 124}, {45, 136}, {36, 138}};
   const std::vector<Point> curve = smoothCurve(path, 10);
   std::vector<double> widths;
   for (size_t i = 0; i < curve.size(); ++i) {
     const double t = static_cast<double>(i) / (curve.size() - 1);
     double w = 3.2;
     if (t > 0.2 && t < 0.45) w = 3.2 + 4.0 * std::sin(Pi * (t - 0.2) / 0.25);  // the outer belly
-    if (t > 0.55 && t < 0.7) w = 2.2;                                           // the thin top loop
+    if (t > 0.55 && t < 0.7) w = 2.2;                                          // the thin top loop
     widths.push_back(w);
   }
   canvas.paint(stroke(curve, widths), colour);
@@ -177,10 +177,9 @@ void drawKeySignature(Canvas& canvas, int32_t picture, Rgba colour) {
     double bottom;  // window y of the picture's bottom
   };
   static const KeyPicture keys[17] = {
-      {0, true, 0},     {0, true, 0},      {0, true, 0},     {2, true, 487},   {5, false, 467},
-      {4, true, 490},   {3, false, 470},   {1, false, 470},  {1, true, 490},   {6, false, 470},
-      {3, true, 490},   {4, false, 470},   {5, true, 490},   {2, false, 470},  {7, true, 490},
-      {6, true, 490},   {7, false, 470},
+      {0, true, 0},    {0, true, 0},    {0, true, 0},   {2, true, 487},  {5, false, 467}, {4, true, 490},
+      {3, false, 470}, {1, false, 470}, {1, true, 490}, {6, false, 470}, {3, true, 490},  {4, false, 470},
+      {5, true, 490},  {2, false, 470}, {7, true, 490}, {6, true, 490},  {7, false, 470},
   };
   const KeyPicture& key = keys[picture];
   // Staff positions of the accidentals in their order (y of a position p is p + 280).
@@ -199,9 +198,9 @@ void drawKeySignature(Canvas& canvas, int32_t picture, Rgba colour) {
 // Time signatures 17..37: numerator over denominator on the treble staff (rows 30..110).
 void drawTimeSignature(Canvas& canvas, int32_t picture, Rgba colour) {
   static const char* const signatures[21][2] = {
-      {"2", "2"}, {"3", "2"}, {"4", "2"}, {"6", "2"},  {"9", "2"}, {"12", "2"}, {"2", "4"},
-      {"3", "4"}, {"4", "4"}, {"6", "4"}, {"9", "4"},  {"12", "4"}, {"2", "8"}, {"3", "8"},
-      {"4", "8"}, {"6", "8"}, {"9", "8"}, {"12", "8"}, {"?", "?"}, {"5", "4"}, {"8", "4"},
+      {"2", "2"}, {"3", "2"}, {"4", "2"}, {"6", "2"},  {"9", "2"},  {"12", "2"}, {"2", "4"},
+      {"3", "4"}, {"4", "4"}, {"6", "4"}, {"9", "4"},  {"12", "4"}, {"2", "8"},  {"3", "8"},
+      {"4", "8"}, {"6", "8"}, {"9", "8"}, {"12", "8"}, {"?", "?"},  {"5", "4"},  {"8", "4"},
   };
   const char* const* signature = signatures[picture - 17];
   drawStrokeText(canvas, signature[0], 30, 68, 34, 5.5, colour, TextAlign::Centre);
@@ -223,7 +222,8 @@ void drawNotationPicture(Canvas& canvas, int32_t entry) {
   if (entry <= 43) {  // tie and slur arcs
     std::vector<Point> arcPoints = cubicBezier({4, 8}, {20, 27}, {53, 27}, {69, 8}, 32);
     std::vector<double> widths;
-    for (size_t k = 0; k < arcPoints.size(); ++k) widths.push_back(1.5 + 3.5 * std::sin(Pi * k / (arcPoints.size() - 1)));
+    for (size_t k = 0; k < arcPoints.size(); ++k)
+      widths.push_back(1.5 + 3.5 * std::sin(Pi * k / (arcPoints.size() - 1)));
     canvas.paint(stroke(arcPoints, widths), PhaseColours[entry - 41]);
     return;
   }
@@ -236,7 +236,7 @@ void drawNotationPicture(Canvas& canvas, int32_t entry) {
       case 1: drawFlat(canvas, {centre.x + 1, centre.y + 2}, 22, colour); break;
       case 2: drawNatural(canvas, centre, 25, colour); break;
       case 3: canvas.paint(stroke({{3, 8}, {17, 15}, {3, 22}}, 3), colour); break;  // loud: an accent
-      default:                                                                       // soft: p
+      default:                                                                      // soft: p
         canvas.paint(stroke({{7, 9}, {5, 27}}, 2.6), colour);
         canvas.paint(ring({11, 13}, 4.5, 2.4), colour);
         break;
@@ -262,7 +262,8 @@ void drawNotePicture(Canvas& canvas, int32_t entry) {
     canvas.paint(roundedRectangle(40, 120, 420, 470, 24), Rgba {1, 0.98f, 0.92f, 0.97f});
     canvas.paint(subtract(grow(roundedRectangle(40, 120, 420, 470, 24), 3), roundedRectangle(40, 120, 420, 470, 24)),
                  Rgba {0.55f, 0.45f, 0.3f, 1});
-    for (int32_t i = 0; i < 5; ++i) canvas.paint(stroke({{70, 160.0 + 14 * i}, {390, 160.0 + 14 * i}}, 1.5), Rgba {0.3f, 0.3f, 0.35f, 1});
+    for (int32_t i = 0; i < 5; ++i)
+      canvas.paint(stroke({{70, 160.0 + 14 * i}, {390, 160.0 + 14 * i}}, 1.5), Rgba {0.3f, 0.3f, 0.35f, 1});
     for (int32_t i = 0; i < 6; ++i)
       drawMusicSign(canvas, {100.0 + 52 * i, 202.0 - 7 * ((i * 3) % 5)}, 30, Rgba {0.15f, 0.15f, 0.2f, 1});
     MascotPose pose;

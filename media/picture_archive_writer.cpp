@@ -1,8 +1,7 @@
 #include "media/picture_archive_writer.h"
 
-#include <zlib.h>
-
 #include <cstdio>
+#include <zlib.h>
 
 #include "frame/toolkit/picture_archive.h"
 #include "media/output_files.h"

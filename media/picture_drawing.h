@@ -16,10 +16,10 @@ std::vector<RgbaPicture> drawPictureSet(PictureSetId set);
 
 // Drawers of the single sets (archive index, canvas of the picture's size).
 class Canvas;
-void drawLoopAnimationPicture(Canvas& canvas, int32_t index);   // Images8
-void drawStatusBarPicture(Canvas& canvas, int32_t index);       // Images9
-void drawFigurePicture(Canvas& canvas, int32_t index);          // Images6
-void drawNotationPicture(Canvas& canvas, int32_t entry);        // Images7, by texture entry
-void drawNotePicture(Canvas& canvas, int32_t entry);            // Images36, by texture entry 1..109
-void drawImages44Picture(Canvas& canvas, int32_t entry);        // Images44, entry 1..18
-void drawImages53Picture(Canvas& canvas, int32_t entry);        // Images53, entry 1..4
+void drawLoopAnimationPicture(Canvas& canvas, int32_t index);  // Images8
+void drawStatusBarPicture(Canvas& canvas, int32_t index);      // Images9
+void drawFigurePicture(Canvas& canvas, int32_t index);         // Images6
+void drawNotationPicture(Canvas& canvas, int32_t entry);       // Images7, by texture entry
+void drawNotePicture(Canvas& canvas, int32_t entry);           // Images36, by texture entry 1..109
+void drawImages44Picture(Canvas& canvas, int32_t entry);       // Images44, entry 1..18
+void drawImages53Picture(Canvas& canvas, int32_t entry);       // Images53, entry 1..4

@@ -1,8 +1,7 @@
 #include "media/png_sheets.h"
 
-#include <zlib.h>
-
 #include <algorithm>
+#include <zlib.h>
 
 namespace {
 

@@ -50,7 +50,7 @@ Sound sineGlide() {
   return sound;
 }
 
-const char* const NumberWords[16] = {"one", "two",   "three",  "four",     "five",     "six",     "seven",   "eight",
+const char* const NumberWords[16] = {"one",  "two", "three",  "four",   "five",     "six",      "seven",   "eight",
                                      "nine", "ten", "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen"};
 
 }  // namespace
@@ -59,10 +59,12 @@ Sound makeSampleSound(int32_t sample) {
   const SampleKind kind = sampleKind(sample);
   switch (kind) {
     case SampleKind::Flute:
-      return synthesizeNote(Instrument::Flute, equalTemperedFrequency(sampleNoteIndex(sample)), VoiceSampleSeconds, 0.7);
+      return synthesizeNote(Instrument::Flute, equalTemperedFrequency(sampleNoteIndex(sample)), VoiceSampleSeconds,
+                            0.7);
     case SampleKind::MaleVoice:
     case SampleKind::MaleVoiceFlat:
-      return synthesizeNote(Instrument::MaleVoice, equalTemperedFrequency(sampleNoteIndex(sample)), VoiceSampleSeconds, 0.7);
+      return synthesizeNote(Instrument::MaleVoice, equalTemperedFrequency(sampleNoteIndex(sample)), VoiceSampleSeconds,
+                            0.7);
     case SampleKind::Sine:
       return synthesizeNote(Instrument::Sine, equalTemperedFrequency(sampleNoteIndex(sample)), VoiceSampleSeconds, 0.6);
     case SampleKind::Chord: return synthesizeChord((sample - 160) / 5, (sample - 160) % 5);
@@ -97,11 +99,11 @@ Sound makeStartupMusic(int32_t which) {
   };
   const int32_t G4 = 34, A4 = 36, B4 = 38, C5 = 39, D5 = 41, E5 = 43, E4 = 31;
   static const Step melody[] = {
-      {G4, 2},                                                        // My
+      {G4, 2},  // My
       {E5, 3}, {D5, 1}, {C5, 2}, {D5, 3}, {C5, 1}, {A4, 2}, {G4, 2}, {E4, 4}, {-1, 4}, {G4, 2},
-      {E5, 3}, {D5, 1}, {C5, 2}, {C5, 3}, {B4, 1}, {C5, 2}, {D5, 6}, {-1, 4}, {G4, 2},
-      {E5, 3}, {D5, 1}, {C5, 2}, {D5, 3}, {C5, 1}, {A4, 2}, {G4, 2}, {E4, 4}, {-1, 4}, {G4, 2},
-      {A4, 3}, {D5, 1}, {C5, 2}, {B4, 3}, {A4, 1}, {B4, 2}, {C5, 6}, {-1, 6},
+      {E5, 3}, {D5, 1}, {C5, 2}, {C5, 3}, {B4, 1}, {C5, 2}, {D5, 6}, {-1, 4}, {G4, 2}, {E5, 3},
+      {D5, 1}, {C5, 2}, {D5, 3}, {C5, 1}, {A4, 2}, {G4, 2}, {E4, 4}, {-1, 4}, {G4, 2}, {A4, 3},
+      {D5, 1}, {C5, 2}, {B4, 3}, {A4, 1}, {B4, 2}, {C5, 6}, {-1, 6},
   };
   // One chord per bar: root note index in octave 3 and the chord kind (0 major, 1 minor, 2 seventh).
   struct BarChord {
@@ -131,11 +133,13 @@ Sound makeStartupMusic(int32_t which) {
     const double start = 2 * eighth + b * bar;
     const BarChord chord = chords[b];
     const double bassLength = plucked ? 1.2 : bar / 3 * 0.95;
-    mixInto(music, synthesizeNote(instrument, equalTemperedFrequency(chord.root - 12), bassLength, 0.3), samplesOf(start));
+    mixInto(music, synthesizeNote(instrument, equalTemperedFrequency(chord.root - 12), bassLength, 0.3),
+            samplesOf(start));
     for (int32_t beat = 1; beat <= 2; ++beat) {
       for (int32_t tone = 1; tone < chordToneCount(chord.kind); ++tone) {
         const double f = equalTemperedFrequency(chord.root + chordTone(chord.kind, tone));
-        mixInto(music, synthesizeNote(instrument, f, plucked ? 0.7 : bar / 3 * 0.9, 0.14), samplesOf(start + beat * bar / 3));
+        mixInto(music, synthesizeNote(instrument, f, plucked ? 0.7 : bar / 3 * 0.9, 0.14),
+                samplesOf(start + beat * bar / 3));
       }
     }
   }
@@ -155,7 +159,8 @@ Sound makeDingDong() {
     for (size_t n = 0; n < bell.size(); ++n) {
       const double t = static_cast<double>(n) / MediaSampleRate;
       double value = 0;
-      for (int32_t k = 0; k < 5; ++k) value += amplitudes[k] * std::sin(2 * Pi * f * ratios[k] * t) * std::exp(-t * (2.5 + 2.0 * k));
+      for (int32_t k = 0; k < 5; ++k)
+        value += amplitudes[k] * std::sin(2 * Pi * f * ratios[k] * t) * std::exp(-t * (2.5 + 2.0 * k));
       bell[n] = static_cast<float>(value * std::min(1.0, t / 0.002));
     }
     mixInto(sound, bell, samplesOf(stroke * 0.32));

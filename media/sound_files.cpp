@@ -1,10 +1,9 @@
 #include "media/sound_files.h"
 
-#include <vorbis/vorbisenc.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vorbis/vorbisenc.h>
 
 #include "media/output_files.h"
 

@@ -170,14 +170,15 @@ Sound synthesizeNote(Instrument instrument, double frequency, double seconds, do
     case Instrument::Piano: {
       std::vector<Partial> partials;
       for (int32_t k = 1; k * frequency < 8000 && k <= 30; ++k)
-        partials.push_back({k * std::sqrt(1 + 0.0002 * k * k), 1.0 / std::pow(k, 1.3),
-                            (0.7 + 0.5 * (k - 1)) * (1 + frequency / 900)});
+        partials.push_back(
+            {k * std::sqrt(1 + 0.0002 * k * k), 1.0 / std::pow(k, 1.3), (0.7 + 0.5 * (k - 1)) * (1 + frequency / 900)});
       sound = renderPartials(partials, frequency, length);
       applyEnvelope(sound, 0.004, 0, 1, 0.08);
       break;
     }
     case Instrument::Organ: {
-      const std::vector<Partial> partials = {{1, 1, 0}, {2, 0.6, 0}, {3, 0.35, 0}, {4, 0.3, 0}, {6, 0.12, 0}, {8, 0.08, 0}};
+      const std::vector<Partial> partials = {{1, 1, 0},   {2, 0.6, 0},  {3, 0.35, 0},
+                                             {4, 0.3, 0}, {6, 0.12, 0}, {8, 0.08, 0}};
       sound = renderPartials(partials, frequency, length);
       applyEnvelope(sound, 0.03, 0, 1, 0.06);
       break;
@@ -196,8 +197,8 @@ Sound synthesizeNote(Instrument instrument, double frequency, double seconds, do
       std::vector<Partial> partials;
       for (int32_t k = 1; k * frequency < 9000 && k <= 30; ++k) {
         const double f = k * frequency;
-        partials.push_back({static_cast<double>(k),
-                            (formantGain(f, 500, 300) * 0.3 + formantGain(f, 2800, 1500) * 0.4 + 0.3) / k, 0});
+        partials.push_back(
+            {static_cast<double>(k), (formantGain(f, 500, 300) * 0.3 + formantGain(f, 2800, 1500) * 0.4 + 0.3) / k, 0});
       }
       sound = renderPartials(partials, frequency, length);
       applyEnvelope(sound, 0.12, 0, 1, 0.12);

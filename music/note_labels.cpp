@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "music/note_spelling.h"
 #include "music/abc_records.h"
 #include "music/exercise_records.h"
+#include "music/note_spelling.h"
 
 int32_t NoteTextMode = 0;
 
@@ -45,15 +45,9 @@ void fixedDoSyllable(bool flat, int32_t n, std::string& out) {
 
 void noteLabel(bool flat, int32_t n, int32_t i, std::string& out) {
   switch (NoteTextMode) {
-    case 0:
-      out = "error!";
-      break;
-    case 1:
-      noteNameInKey(KeySignature, n, out);
-      break;
-    case 2:
-      fixedDoSyllable(flat, n, out);
-      break;
+    case 0: out = "error!"; break;
+    case 1: noteNameInKey(KeySignature, n, out); break;
+    case 2: fixedDoSyllable(flat, n, out); break;
     case 3:
     case 4: {
       if (KeySignature < 0 || KeySignature > 14) break;
@@ -62,15 +56,12 @@ void noteLabel(bool flat, int32_t n, int32_t i, std::string& out) {
       int32_t d = c - tonic;
       if (d < 0) d += 12;
       if (d < 0) break;
-      const TwelveTexts& texts = NoteTextMode == 3 ? (flat ? FlatDegrees : SharpDegrees)
-                                                   : (flat ? FlatMovableDo : SharpMovableDo);
+      const TwelveTexts& texts =
+          NoteTextMode == 3 ? (flat ? FlatDegrees : SharpDegrees) : (flat ? FlatMovableDo : SharpMovableDo);
       out = texts[static_cast<size_t>(d)];
       break;
     }
-    case 5:
-      out = halfStepChange(i);
-      break;
-    default:
-      break;
+    case 5: out = halfStepChange(i); break;
+    default: break;
   }
 }

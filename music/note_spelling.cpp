@@ -18,9 +18,9 @@ enum class Spelling { Sharps, Flats, FlatsCFlat, FlatsCFlatFFlat, SharpsESharp, 
 
 Spelling spellingOfKey(int32_t key) {
   switch (key) {
-    case 7: return Spelling::FlatsCFlat;         // G flat: B written C flat
-    case 13: return Spelling::FlatsCFlatFFlat;   // C flat: also E written F flat
-    case 14: return Spelling::SharpsESharp;      // F sharp: F written E sharp
+    case 7: return Spelling::FlatsCFlat;           // G flat: B written C flat
+    case 13: return Spelling::FlatsCFlatFFlat;     // C flat: also E written F flat
+    case 14: return Spelling::SharpsESharp;        // F sharp: F written E sharp
     case 12: return Spelling::SharpsESharpBSharp;  // C sharp: also C written B sharp
     default: return isFlatKey(key) ? Spelling::Flats : Spelling::Sharps;
   }
@@ -32,8 +32,8 @@ std::string spelledName(Spelling spelling, int32_t note) {
   const char letter = sharpName[0];
   const char octave = sharpName.back();
   const bool black = sharpName.size() == 3;
-  const bool flats = spelling == Spelling::Flats || spelling == Spelling::FlatsCFlat ||
-                     spelling == Spelling::FlatsCFlatFFlat;
+  const bool flats =
+      spelling == Spelling::Flats || spelling == Spelling::FlatsCFlat || spelling == Spelling::FlatsCFlatFFlat;
   if (black) {
     if (!flats) return std::string(sharpName);
     const char above = letter == 'G' ? 'A' : static_cast<char>(letter + 1);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "music/notes.h"
 #include "music/exercise_records.h"
+#include "music/notes.h"
 
 double PitchBandCents = 0.0;
 

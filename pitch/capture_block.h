@@ -11,7 +11,7 @@
 extern std::array<int16_t, CaptureBlockSamples> CaptureScratch;
 
 struct CaptureSource {
-  int32_t (*samplesWaiting)();                     // captured samples waiting in the device
+  int32_t (*samplesWaiting)();                        // captured samples waiting in the device
   void (*readSamples)(int16_t* into, int32_t count);  // takes that many waiting samples
 };
 

@@ -7,13 +7,11 @@ namespace {
 constexpr std::array<int32_t, 9> DistanceWeights {1, 2, 3, 4, 5, 4, 3, 2, 1};
 
 // Tolerance, in bins, for a multiple of `bin`.
-int32_t multipleTolerance(int32_t bin) {
-  return bin > 166 ? static_cast<int32_t>(std::lrint(bin * 4.0 / 166.0)) : 1;
-}
+int32_t multipleTolerance(int32_t bin) { return bin > 166 ? static_cast<int32_t>(std::lrint(bin * 4.0 / 166.0)) : 1; }
 
 bool breaksRun(int32_t strength) {
-  return strength == ProvisionalMaximum || strength == ProvisionalMinimum ||
-         strength == RisingCrossing || strength == FallingCrossing;
+  return strength == ProvisionalMaximum || strength == ProvisionalMinimum || strength == RisingCrossing ||
+         strength == FallingCrossing;
 }
 
 }  // namespace
@@ -50,8 +48,7 @@ PeakTable findHistogramPeaks(const DistanceHistogram& histogram) {
   return table;
 }
 
-PeakScores scorePeaks(const PeakTable& table, const DistanceHistogram& histogram,
-                      double previousPeriod) {
+PeakScores scorePeaks(const PeakTable& table, const DistanceHistogram& histogram, double previousPeriod) {
   PeakScores scores {};
   const double p0 = std::nearbyint(previousPeriod);
   for (int32_t k = 0; k < PeakTableSize; ++k) {
@@ -81,8 +78,8 @@ int32_t chooseCandidate(const PeakTable& table, const PeakScores& scores) {
   return table[best].bin;
 }
 
-bool findPeriodMatch(const PitchEventList& events, int32_t index, double candidate,
-                     int32_t amplitudeTolerance, double& distance) {
+bool findPeriodMatch(const PitchEventList& events, int32_t index, double candidate, int32_t amplitudeTolerance,
+                     double& distance) {
   const PitchEvent& from = events.events[index];
   const double crossingTolerance = 0.11 * candidate;
   const double extremeTolerance = 0.09 * candidate;
@@ -118,8 +115,7 @@ int32_t requiredRunLength(int32_t candidate) {
   return 10;
 }
 
-double confirmPeriod(const PitchEventList& events, int32_t candidate, int32_t amplitudeTolerance,
-                     double& period) {
+double confirmPeriod(const PitchEventList& events, int32_t candidate, int32_t amplitudeTolerance, double& period) {
   int32_t run = 0;
   double runDistance = 0.0;
   int32_t bestRun = 0;

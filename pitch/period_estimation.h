@@ -39,8 +39,7 @@ PeakTable findHistogramPeaks(const DistanceHistogram& histogram);
 
 // Scores each entry by the seven bins around it, a bonus of count / 16 near the previous period,
 // and a tenth of the scores of entries near four, three and two times its bin.
-PeakScores scorePeaks(const PeakTable& table, const DistanceHistogram& histogram,
-                      double previousPeriod);
+PeakScores scorePeaks(const PeakTable& table, const DistanceHistogram& histogram, double previousPeriod);
 
 // The bin of the best-scored entry (the lower-numbered one on a tie).
 int32_t chooseCandidate(const PeakTable& table, const PeakScores& scores);
@@ -49,8 +48,8 @@ int32_t chooseCandidate(const PeakTable& table, const PeakScores& scores);
 // 11 % for crossings, within 9 % and with a value within the amplitude tolerance for maxima and
 // minima; the search ends at the first event 9 % (crossings of the same type: 11 %) beyond.
 // `distance` is then the exact distance of the two event positions.
-bool findPeriodMatch(const PitchEventList& events, int32_t index, double candidate,
-                     int32_t amplitudeTolerance, double& distance);
+bool findPeriodMatch(const PitchEventList& events, int32_t index, double candidate, int32_t amplitudeTolerance,
+                     double& distance);
 
 // The run of confirmations a candidate needs: 3 above 500 samples, 4 from 338, 6 from 251, 7 from
 // 174, 10 below.
@@ -59,8 +58,7 @@ int32_t requiredRunLength(int32_t candidate);
 // Walks the events and confirms the candidate. Returns the frequency (44100 / period) and sets
 // `period` to the mean matched distance of the best run, or returns 1.0 with `period` 0 when no
 // run is long enough. A failed provisional turning point or plain crossing breaks the run.
-double confirmPeriod(const PitchEventList& events, int32_t candidate, int32_t amplitudeTolerance,
-                     double& period);
+double confirmPeriod(const PitchEventList& events, int32_t candidate, int32_t amplitudeTolerance, double& period);
 
 // The whole step on the lists of one detection; `period` is the previous period going in.
 double estimatePeriod(const DetectorLists& lists, int32_t amplitudeTolerance, double& period);

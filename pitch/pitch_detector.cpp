@@ -39,17 +39,20 @@ struct TurningTracker {
 
   // All values are mirrored for the minimum tracker (Sign times the centred sample).
   int32_t state = 0;
-  int32_t low;             // lowest value since the tracker returned to state 0
-  int32_t candidate;       // value of the candidate turning point
+  int32_t low;        // lowest value since the tracker returned to state 0
+  int32_t candidate;  // value of the candidate turning point
   int32_t candidatePos = -1;
-  int32_t drop;            // value at which the tracker entered state 3
-  int32_t runningMin;      // lowest value so far in the window
+  int32_t drop;        // value at which the tracker entered state 3
+  int32_t runningMin;  // lowest value so far in the window
   int32_t crossingPos = -1;
   int32_t minAtCandidate;  // runningMin when the candidate was last raised
   int32_t crossingAtCandidate = -1;
 
   explicit TurningTracker(int32_t first)
-      : low(Sign * first), candidate(Sign * first), drop(Sign * first), runningMin(Sign * first),
+      : low(Sign * first),
+        candidate(Sign * first),
+        drop(Sign * first),
+        runningMin(Sign * first),
         minAtCandidate(Sign * first) {}
 
   void raiseCandidate(int32_t v, int32_t i) {
@@ -130,25 +133,23 @@ struct MergeCursor {
   int32_t position() const { return done() ? INT32_MAX : list->records[next].position; }
 };
 
-void recordEvent(DetectorRecord& record, int32_t type, int32_t value, double position,
-                 PitchEventList& events) {
+void recordEvent(DetectorRecord& record, int32_t type, int32_t value, double position, PitchEventList& events) {
   record.eventPosition = position;
   events.events[events.count++] = PitchEvent {position, value, type, record.strength};
   EventMarkers[static_cast<size_t>(std::lrint(position))] = type;
 }
 
 // A maximum or minimum lies in the middle of its flat top or bottom.
-void addTurningEvent(DetectorRecord& record, int32_t type, const PitchWindow& window,
-                     int16_t offset, PitchEventList& events) {
+void addTurningEvent(DetectorRecord& record, int32_t type, const PitchWindow& window, int16_t offset,
+                     PitchEventList& events) {
   int32_t run = 0;
-  for (int32_t j = record.position + 1; j < PitchWindowSize && window[j] + offset == record.value; ++j)
-    ++run;
+  for (int32_t j = record.position + 1; j < PitchWindowSize && window[j] + offset == record.value; ++j) ++run;
   recordEvent(record, type, record.value, record.position + run / 2.0, events);
 }
 
 // A crossing lies where the straight line through the samples before and at it meets zero.
-void addCrossingEvent(DetectorRecord& record, int32_t type, const PitchWindow& window,
-                      int16_t offset, PitchEventList& events) {
+void addCrossingEvent(DetectorRecord& record, int32_t type, const PitchWindow& window, int16_t offset,
+                      PitchEventList& events) {
   const int32_t p = record.position;
   double position = p;
   const int32_t at = window[p] + offset;
@@ -186,8 +187,7 @@ DetectorLevels detectorLevels(int32_t peak) {
 
 const DetectorLists& lastDetectorLists() { return Lists; }
 
-void findTurningPoints(const PitchWindow& window, int16_t offset, const DetectorLevels& levels,
-                       DetectorLists& lists) {
+void findTurningPoints(const PitchWindow& window, int16_t offset, const DetectorLevels& levels, DetectorLists& lists) {
   lists.maxima.count = lists.minima.count = lists.rising.count = lists.falling.count = 0;
   lists.events.count = 0;
   const int32_t first = window[0] + offset;
@@ -219,8 +219,10 @@ void mergeEvents(const PitchWindow& window, int16_t offset, DetectorLists& lists
     for (const MergeCursor& cursor : cursors) position = std::min(position, cursor.position());
     if (position == INT32_MAX) break;
     const std::array<MergeSource, 4>* order = &usualOrder;
-    if (cursors[FromRising].done()) order = &risingDoneOrder;
-    else if (cursors[FromMinima].done() && cursors[FromMaxima].done()) order = &extremesDoneOrder;
+    if (cursors[FromRising].done())
+      order = &risingDoneOrder;
+    else if (cursors[FromMinima].done() && cursors[FromMaxima].done())
+      order = &extremesDoneOrder;
     MergeSource source = FromMaxima;
     for (const MergeSource candidate : *order) {
       if (cursors[candidate].position() == position) {
@@ -241,8 +243,8 @@ void mergeEvents(const PitchWindow& window, int16_t offset, DetectorLists& lists
     if (!cursor.done()) stopProgram(0, StopListNotMerged);
 }
 
-void detectPitch(const PitchWindow& window, double& frequency, double magnitudeSum, int32_t peak,
-                 int32_t& extremePos, int16_t offset, double& period, int32_t& status) {
+void detectPitch(const PitchWindow& window, double& frequency, double magnitudeSum, int32_t peak, int32_t& extremePos,
+                 int16_t offset, double& period, int32_t& status) {
   if (DetectorBusy) stopProgram(0, StopDetectorReentered);
   DetectorBusy = true;
   std::fill_n(EventMarkers.begin(), MarkedEntries, 0);

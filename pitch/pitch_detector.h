@@ -45,5 +45,5 @@ extern std::array<int32_t, PitchWindowSize> EventMarkers;
 //   otherwise                    period = the confirmed period in samples, frequency 44100 / period
 // Past the peak test extremePos is reduced by 2048. `period` comes in as the previous result and
 // favours candidates near it. `status` changes only on the low-energy outcome.
-void detectPitch(const PitchWindow& window, double& frequency, double magnitudeSum, int32_t peak,
-                 int32_t& extremePos, int16_t offset, double& period, int32_t& status);
+void detectPitch(const PitchWindow& window, double& frequency, double magnitudeSum, int32_t peak, int32_t& extremePos,
+                 int16_t offset, double& period, int32_t& status);

@@ -74,8 +74,7 @@ const DetectorLists& lastDetectorLists();
 
 // Scans the centred window (window[i] + offset) once with the maximum and the minimum tracker and
 // fills the four lists afresh; the merged list is emptied.
-void findTurningPoints(const PitchWindow& window, int16_t offset, const DetectorLevels& levels,
-                       DetectorLists& lists);
+void findTurningPoints(const PitchWindow& window, int16_t offset, const DetectorLevels& levels, DetectorLists& lists);
 
 // Merges the four lists into the event list by sample position, sets each record's event
 // position and marks each event in EventMarkers.

@@ -20,7 +20,6 @@ void advanceAnalysisPos(int32_t& position) {
     position += CaptureBlockSamples;
     return;
   }
-  std::copy_n(RecordingBuffer.begin() + AnalysisWrapRefillFrom, CaptureBlockSamples,
-              RecordingBuffer.begin());
+  std::copy_n(RecordingBuffer.begin() + AnalysisWrapRefillFrom, CaptureBlockSamples, RecordingBuffer.begin());
   position = 0;
 }

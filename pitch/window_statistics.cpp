@@ -34,8 +34,8 @@ void smoothWindow(const int16_t* r, PitchWindow& smoothed) {
 
 }  // namespace
 
-void analyseWindow(int32_t start, PitchWindow& smoothed, int32_t& peak, int32_t& extremePos,
-                   int16_t& offset, double& magnitudeSum) {
+void analyseWindow(int32_t start, PitchWindow& smoothed, int32_t& peak, int32_t& extremePos, int16_t& offset,
+                   double& magnitudeSum) {
   const int16_t* r = RecordingBuffer.data() + start;
   smoothWindow(r, smoothed);
 

@@ -23,5 +23,5 @@ extern PitchWindow SmoothedWindow;
 //   extremePos    the position 0..4095 of that extreme (first occurrence; the minimum on a tie);
 //   magnitudeSum  the sum of the raw samples' magnitudes.
 // The caller keeps start + 4096 inside the buffer.
-void analyseWindow(int32_t start, PitchWindow& smoothed, int32_t& peak, int32_t& extremePos,
-                   int16_t& offset, double& magnitudeSum);
+void analyseWindow(int32_t start, PitchWindow& smoothed, int32_t& peak, int32_t& extremePos, int16_t& offset,
+                   double& magnitudeSum);

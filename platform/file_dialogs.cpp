@@ -1,11 +1,10 @@
 #include "platform/file_dialogs.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 #include "platform/folders.h"
 
@@ -131,9 +130,8 @@ std::string chooseRecordingFile(const std::string& folder) {
   return runFileDialog(request);
 }
 
-std::string chooseSaveFile(const std::string& folder, const std::string& defaultName,
-                           std::string_view extension, const std::string& title,
-                           const std::string& filterDescription) {
+std::string chooseSaveFile(const std::string& folder, const std::string& defaultName, std::string_view extension,
+                           const std::string& title, const std::string& filterDescription) {
   FileDialogRequest request;
   request.save = true;
   request.title = title;

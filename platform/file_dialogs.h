@@ -17,7 +17,7 @@ struct FileFilter {
 };
 
 struct FileDialogRequest {
-  bool save = false;                // a save dialog (else an open dialog)
+  bool save = false;  // a save dialog (else an open dialog)
   std::string title;
   std::vector<FileFilter> filters;  // the first one is selected
   std::string initialFolder;        // where the dialog starts; empty: zenity's own choice
@@ -48,8 +48,7 @@ std::string chooseRecordingFile(const std::string& folder);
 
 // A general save dialog: the title, the default name in the given folder, and the filters
 // filterDescription for "*." + extension (three characters) and "All files (*.*)".
-std::string chooseSaveFile(const std::string& folder, const std::string& defaultName,
-                           std::string_view extension, const std::string& title,
-                           const std::string& filterDescription);
+std::string chooseSaveFile(const std::string& folder, const std::string& defaultName, std::string_view extension,
+                           const std::string& title, const std::string& filterDescription);
 
 }  // namespace platform

@@ -25,8 +25,7 @@ std::string documentsFromUserDirs(const std::string& configFolder, const std::st
   while (std::getline(file, line)) {
     if (line.compare(0, key.size(), key) != 0) continue;
     std::string value = line.substr(key.size());
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-      value = value.substr(1, value.size() - 2);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
     if (value.compare(0, 5, "$HOME") == 0) value = home + value.substr(5);
     if (!value.empty() && value.front() == '/') return value;
   }

@@ -2,11 +2,10 @@
 
 #include <GL/freeglut.h>
 #include <GL/gl.h>
-
 #include <cstdio>
 
+#include "frame/frame_step_counter.h"
 #include "frame/globals.h"
-#include "music/tune_engine_state.h"
 #include "frame/toolkit/drawing_helpers.h"
 #include "frame/toolkit/popup_list.h"
 #include "frame/toolkit/screen_drawing.h"
@@ -20,11 +19,11 @@
 #include "grid/grid_levels.h"
 #include "grid/grid_owner.h"
 #include "grid/marker_pictures.h"
-#include "frame/frame_step_counter.h"
-#include "veskon/screen_panels.h"
 #include "lessons/lesson_choice_screen.h"
+#include "music/tune_engine_state.h"
 #include "users/user_selection_screen.h"
 #include "users/user_store.h"
+#include "veskon/screen_panels.h"
 
 int32_t DayStatisticsDay = 0;
 int32_t DayStatisticsPhase = 0;
@@ -55,11 +54,17 @@ bool showsPrevious() { return DayStatisticsDay > 1; }
 bool showsNext() { return DayStatisticsDay < UsedDayCount - 1; }
 
 const ScreenControl DayControls[] {
-    {&DayStatisticsPreviousWidget, {.leftRelease = ActionPreviousPage},
-     "Release Button to get to the previous statistics page", "Click to get to the previous statistics page"},
-    {&DayStatisticsNextWidget, {.leftRelease = ActionNextPage}, "Release Button to get to the next statistics page",
+    {&DayStatisticsPreviousWidget,
+     {.leftRelease = ActionPreviousPage},
+     "Release Button to get to the previous statistics page",
+     "Click to get to the previous statistics page"},
+    {&DayStatisticsNextWidget,
+     {.leftRelease = ActionNextPage},
+     "Release Button to get to the next statistics page",
      "Click to get to the next statistics page"},
-    {&DayStatisticsQuitWidget, {.leftRelease = ActionQuit}, "Release Button to return to the lessons choice menu",
+    {&DayStatisticsQuitWidget,
+     {.leftRelease = ActionQuit},
+     "Release Button to return to the lessons choice menu",
      "Click to return to the lessons choice menu"},
 };
 const ScreenInput DayInput {&DayStatisticsPendingAction, &DayStatisticsReleasedAction, DayControls};
@@ -166,8 +171,8 @@ void drawDayStatistics() {
   drawLineStrip(RuleOlive, {{25, 747}, {2097, 747}});
   setColour(HeadingBlack);
   drawLargeText(DayStatisticsFont,
-                "Veskon Stats for " + ShownDay.DateText + "    GridSensitivity=" +
-                    std::string(GridLevelNames[static_cast<size_t>(ShownDay.GridLevel)]) +
+                "Veskon Stats for " + ShownDay.DateText +
+                    "    GridSensitivity=" + std::string(GridLevelNames[static_cast<size_t>(ShownDay.GridLevel)]) +
                     "    Score=" + std::to_string(ShownDay.Score),
                 30, 690);
   char seconds[64];

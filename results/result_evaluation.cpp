@@ -5,16 +5,16 @@
 #include <cstdlib>
 
 #include "frame/globals.h"
-#include "music/tune_engine_state.h"
-#include "music/notes.h"
-#include "music/staff_positions.h"
 #include "frame/toolkit/status_bar.h"
 #include "lessons/lesson_settings.h"
 #include "lessons/note_selection_screen.h"
-#include "veskon/veskon_test_state.h"
+#include "music/notes.h"
+#include "music/staff_positions.h"
+#include "music/tune_engine_state.h"
 #include "users/score_store.h"
 #include "users/user_selection_screen.h"
 #include "users/user_store.h"
+#include "veskon/veskon_test_state.h"
 
 int32_t PitchHitScore = 0;
 int32_t OnBeatScore = 0;
@@ -97,15 +97,14 @@ bool lessonScoreValue(int32_t exerciseType, int32_t& score) {
 
 void addPitchStatistics(UserRecord& user, std::span<const ExerciseNote> notes, const RecordedPerformance& performance,
                         int32_t frames) {
-  const size_t available = std::min({performance.FrameTimeMs.size(), performance.FramePitch.size(),
-                                     performance.FrameBandStatus.size()});
+  const size_t available =
+      std::min({performance.FrameTimeMs.size(), performance.FramePitch.size(), performance.FrameBandStatus.size()});
   const size_t frameCount = frames <= 0 ? 0 : std::min(static_cast<size_t>(frames), available);
   const int32_t noteCount = static_cast<int32_t>(notes.size());
   int32_t j = -1;
   int32_t s = 0;
   for (size_t i = 0; i < frameCount; ++i) {
-    if (j + 1 < noteCount &&
-        performance.FrameTimeMs[i] >= notes[static_cast<size_t>(j + 1)].PlayedAt + HalfFrameMs) {
+    if (j + 1 < noteCount && performance.FrameTimeMs[i] >= notes[static_cast<size_t>(j + 1)].PlayedAt + HalfFrameMs) {
       ++j;
       const ExerciseNote& note = notes[static_cast<size_t>(j)];
       if (!isRest(note)) {
@@ -185,8 +184,8 @@ void evaluateExercise() {
   const int32_t type = static_cast<int32_t>(CurrentExerciseType);
   if (CurrentUserRow >= 0 && CurrentUserRow < UserSlotCount) {
     UserRecord& user = UsersTable[static_cast<size_t>(CurrentUserRow)];
-    const std::span<const ExerciseNote> notes(ExerciseNotes.data(),
-                                              static_cast<size_t>(std::clamp(ExerciseNoteCount, 0, ExerciseNoteTableSize)));
+    const std::span<const ExerciseNote> notes(
+        ExerciseNotes.data(), static_cast<size_t>(std::clamp(ExerciseNoteCount, 0, ExerciseNoteTableSize)));
     if (collectsPitchStatistics(type)) {
       addPitchStatistics(user, notes, LastPerformance, RecordedFrames);
     } else if (type == static_cast<int32_t>(ExerciseType::Rhythm) && !LastPerformance.WaitTillHit) {

@@ -2,7 +2,6 @@
 
 #include <GL/freeglut.h>
 #include <GL/gl.h>
-
 #include <array>
 #include <cstdio>
 
@@ -17,15 +16,15 @@
 #include "frame/toolkit/text_drawing.h"
 #include "frame/toolkit/text_field.h"
 #include "frame/trace.h"
+#include "lessons/lesson_choice_screen.h"
 #include "lessons/lesson_settings.h"
 #include "lessons/note_selection_screen.h"
 #include "results/result_evaluation.h"
-#include "veskon/veskon_test_state.h"
 #include "tunes/replay_options_screen.h"
-#include "lessons/lesson_choice_screen.h"
 #include "users/score_store.h"
 #include "users/user_records.h"
 #include "users/user_selection_screen.h"
+#include "veskon/veskon_test_state.h"
 
 int32_t ExerciseOverviewPhase = 0;
 int32_t ExerciseOverviewFont = 2;
@@ -52,9 +51,13 @@ constexpr DrawColour LevelYellow {0.65f, 0.65f, 0.0f, 0.4f};
 
 const ScreenControl OverviewControls[] {
     {&ExerciseOverviewExitWidget, {.leftRelease = ActionExit}, "Release Button to exit", "Click to exit"},
-    {&ExerciseOverviewNewTestWidget, {.leftRelease = ActionNewTest}, "Release Button to go to the lesson select menu",
+    {&ExerciseOverviewNewTestWidget,
+     {.leftRelease = ActionNewTest},
+     "Release Button to go to the lesson select menu",
      "Click to go to the lesson select menu"},
-    {&ExerciseOverviewRepeatTestWidget, {.leftRelease = ActionRepeatTest}, "Release Button to repeat lesson",
+    {&ExerciseOverviewRepeatTestWidget,
+     {.leftRelease = ActionRepeatTest},
+     "Release Button to repeat lesson",
      "Click to go to repeat the lesson"},
 };
 const ScreenInput OverviewInput {&ExerciseOverviewPendingAction, &ExerciseOverviewReleasedAction, OverviewControls};

@@ -1,13 +1,12 @@
 #include "results/timeline_statistics_export.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "frame/globals.h"
 #include "frame/toolkit/random_numbers.h"

@@ -2,7 +2,6 @@
 
 #include <GL/freeglut.h>
 #include <GL/gl.h>
-
 #include <span>
 #include <string>
 
@@ -32,8 +31,8 @@ int32_t TimeLineStatisticsPage = 1;
 int32_t StatsForDay = 0;
 int32_t ExperienceInstrument = 0;
 
-const std::array<std::string_view, 8> InstrumentNames {"None", "Voice", "Keyboard", "plucked String",
-                                                       "bowed String", "Wind", "Percussion", "Other"};
+const std::array<std::string_view, 8> InstrumentNames {"None",         "Voice", "Keyboard",   "plucked String",
+                                                       "bowed String", "Wind",  "Percussion", "Other"};
 
 Widget TimeLineStatisticsPreviousPageWidget;
 Widget TimeLineStatisticsNextPageWidget;
@@ -85,57 +84,83 @@ constexpr double CurveFullScore = 30240.0;
 constexpr std::array<std::string_view, 4> ReportTypeTexts {
     "Intermediate: Any report before 100 trainingdays", "Final: First 100 trainingdays",
     "Addidional: Additional trainingdays after submitting final", "Giving Up: Select Reason"};
-constexpr std::array<std::string_view, 6> ReasonTexts {
-    "No Progress observed",
-    "Singing/Humming problems (range, muscle mechanics)",
-    "Stuck at a level (level seems unachievable, must always return",
-    "Necessaray effort seems to be to high for gaining AP",
-    "Not enough time available / other priorities",
-    "Other (if possible explain in mail)"};
+constexpr std::array<std::string_view, 6> ReasonTexts {"No Progress observed",
+                                                       "Singing/Humming problems (range, muscle mechanics)",
+                                                       "Stuck at a level (level seems unachievable, must always return",
+                                                       "Necessaray effort seems to be to high for gaining AP",
+                                                       "Not enough time available / other priorities",
+                                                       "Other (if possible explain in mail)"};
 
 bool curvePageShowsPrevious() { return TimeLineStatisticsPage > 1; }
 bool curvePageShowsNext() { return TimeLineStatisticsPage < 1; }
 
 const ScreenControl CurvePageControls[] {
-    {&TimeLineStatisticsPreviousPageWidget, {.leftRelease = ActionPreviousPage},
-     "Release Button to get to the previous statistics page", "Click to get to the previous statistics page"},
-    {&TimeLineStatisticsNextPageWidget, {.leftRelease = ActionNextPage},
-     "Release Button to get to the next statistics page", "Click to get to the next statistics page"},
+    {&TimeLineStatisticsPreviousPageWidget,
+     {.leftRelease = ActionPreviousPage},
+     "Release Button to get to the previous statistics page",
+     "Click to get to the previous statistics page"},
+    {&TimeLineStatisticsNextPageWidget,
+     {.leftRelease = ActionNextPage},
+     "Release Button to get to the next statistics page",
+     "Click to get to the next statistics page"},
     {&TimeLineStatisticsDayField, {.leftRelease = ActionDayField}, "", "Click to set a new StatsForDay No"},
-    {&TimeLineStatisticsDecrementWidget, {.leftRelease = ActionDecrement},
-     "Release Button to Decrement the StatsForDay No", "Decrement StatsForDay No by one"},
-    {&TimeLineStatisticsIncrementWidget, {.leftRelease = ActionIncrement},
-     "Release Button to Increment the StatsForDay No", "Increment StatsForDay No by one"},
-    {&TimeLineStatisticsShowWidget, {.leftRelease = ActionShow}, "Release Button to show selected StatsForDay No",
+    {&TimeLineStatisticsDecrementWidget,
+     {.leftRelease = ActionDecrement},
+     "Release Button to Decrement the StatsForDay No",
+     "Decrement StatsForDay No by one"},
+    {&TimeLineStatisticsIncrementWidget,
+     {.leftRelease = ActionIncrement},
+     "Release Button to Increment the StatsForDay No",
+     "Increment StatsForDay No by one"},
+    {&TimeLineStatisticsShowWidget,
+     {.leftRelease = ActionShow},
+     "Release Button to show selected StatsForDay No",
      "Show selected StatsForDay No"},
-    {&TimeLineStatisticsExportWidget, {.leftRelease = ActionExport}, "Release Button to export statistics",
+    {&TimeLineStatisticsExportWidget,
+     {.leftRelease = ActionExport},
+     "Release Button to export statistics",
      "Export Statistics"},
-    {&TimeLineStatisticsQuitWidget, {.leftRelease = ActionQuit}, "Release Button to return to the lessons choice menu",
+    {&TimeLineStatisticsQuitWidget,
+     {.leftRelease = ActionQuit},
+     "Release Button to return to the lessons choice menu",
      "Click to return to the lessons choice menu"},
 };
 
 ScreenControl reportControl(int32_t i) {
-  return {&TimeLineStatisticsReportTypeWidgets[static_cast<size_t>(i)], {.leftRelease = FirstReportTypeAction + i},
-          "Release Button to choose this report type", "Click to choose this report type"};
+  return {&TimeLineStatisticsReportTypeWidgets[static_cast<size_t>(i)],
+          {.leftRelease = FirstReportTypeAction + i},
+          "Release Button to choose this report type",
+          "Click to choose this report type"};
 }
 
 ScreenControl reasonControl(int32_t i) {
-  return {&TimeLineStatisticsReasonWidgets[static_cast<size_t>(i)], {.leftRelease = FirstReasonAction + i},
-          "Release Button to choose this reason for giving up", "Click to choose this reason for giving up"};
+  return {&TimeLineStatisticsReasonWidgets[static_cast<size_t>(i)],
+          {.leftRelease = FirstReasonAction + i},
+          "Release Button to choose this reason for giving up",
+          "Click to choose this reason for giving up"};
 }
 
 const ScreenControl ExportFormControls[] {
-    {&TimeLineStatisticsMaleWidget, {.leftRelease = ActionMale}, "Release Button to set your gender to male",
+    {&TimeLineStatisticsMaleWidget,
+     {.leftRelease = ActionMale},
+     "Release Button to set your gender to male",
      "Click to set your gender to male"},
-    {&TimeLineStatisticsFemaleWidget, {.leftRelease = ActionFemale}, "Release Button to set your gender to female",
+    {&TimeLineStatisticsFemaleWidget,
+     {.leftRelease = ActionFemale},
+     "Release Button to set your gender to female",
      "Click to set your gender to female"},
-    {&TimeLineStatisticsAgeField, {.leftRelease = ActionAgeField}, "Release Button to set your age",
+    {&TimeLineStatisticsAgeField,
+     {.leftRelease = ActionAgeField},
+     "Release Button to set your age",
      "Click to set your age"},
-    {&TimeLineStatisticsInstrumentWidget, {.leftPress = ActionOpenInstrumentList},
+    {&TimeLineStatisticsInstrumentWidget,
+     {.leftPress = ActionOpenInstrumentList},
      "Release Button to select the field of your longest musical experience ",
      "Click to select the field of your longest musical experience"},
-    {&TimeLineStatisticsYearsField, {.leftRelease = ActionYearsField},
-     "Release Button to set the number of years of experience", "Click to set the number of years of experience"},
+    {&TimeLineStatisticsYearsField,
+     {.leftRelease = ActionYearsField},
+     "Release Button to set the number of years of experience",
+     "Click to set the number of years of experience"},
     reportControl(0),
     reportControl(1),
     reportControl(2),
@@ -146,9 +171,13 @@ const ScreenControl ExportFormControls[] {
     reasonControl(3),
     reasonControl(4),
     reasonControl(5),
-    {&TimeLineStatisticsExportWidget, {.leftRelease = ActionExport},
-     "Release Button to export and save your progress statistics", "Click to export and save your progress statistics"},
-    {&TimeLineStatisticsQuitWidget, {.leftRelease = ActionQuit}, "Release Button to return to the lessons choice menu",
+    {&TimeLineStatisticsExportWidget,
+     {.leftRelease = ActionExport},
+     "Release Button to export and save your progress statistics",
+     "Click to export and save your progress statistics"},
+    {&TimeLineStatisticsQuitWidget,
+     {.leftRelease = ActionQuit},
+     "Release Button to return to the lessons choice menu",
      "Click to return to the lessons choice menu"},
 };
 
@@ -228,7 +257,8 @@ ExportFormMarks currentMarks() {
   marks.Male = marked(TimeLineStatisticsMaleWidget);
   marks.Female = marked(TimeLineStatisticsFemaleWidget);
   marks.Age = TimeLineStatisticsAgeField.Caption;
-  for (size_t i = 0; i < marks.ReportTypes.size(); ++i) marks.ReportTypes[i] = marked(TimeLineStatisticsReportTypeWidgets[i]);
+  for (size_t i = 0; i < marks.ReportTypes.size(); ++i)
+    marks.ReportTypes[i] = marked(TimeLineStatisticsReportTypeWidgets[i]);
   for (size_t i = 0; i < marks.Reasons.size(); ++i) marks.Reasons[i] = marked(TimeLineStatisticsReasonWidgets[i]);
   return marks;
 }
@@ -607,7 +637,8 @@ void handleTimeLineStatisticsKey(unsigned char key, int, int) {
     return;
   }
   if (phase == 1) {
-    if (key == KeyReturn && FocusedWidget == &TimeLineStatisticsQuitWidget) TimeLineStatisticsPendingAction = ActionQuit;
+    if (key == KeyReturn && FocusedWidget == &TimeLineStatisticsQuitWidget)
+      TimeLineStatisticsPendingAction = ActionQuit;
     return;
   }
   if (phase != 2) return;

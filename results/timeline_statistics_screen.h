@@ -17,8 +17,8 @@ extern int32_t TimeLineStatisticsFont;
 extern int32_t TimeLineStatisticsPendingAction;
 extern int32_t TimeLineStatisticsReleasedAction;
 extern int32_t TimeLineStatisticsPage;  // the curve page, always 1
-extern int32_t StatsForDay;             // the chosen training-day number 1..100; 0 after a reset, 8 after an empty entry
-extern int32_t ExperienceInstrument;    // 0..7, an index of InstrumentNames
+extern int32_t StatsForDay;           // the chosen training-day number 1..100; 0 after a reset, 8 after an empty entry
+extern int32_t ExperienceInstrument;  // 0..7, an index of InstrumentNames
 
 extern const std::array<std::string_view, 8> InstrumentNames;
 

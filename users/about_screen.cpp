@@ -24,8 +24,10 @@ constexpr int32_t ActionClose = 25;
 constexpr int32_t AboutStatusPicture = 3;
 
 const ScreenControl AboutControls[] {
-    {&AboutCloseButton, {.leftRelease = ActionClose},
-     "Release Button to return to the User selection dialog", "Click to return to the User selection dialog"},
+    {&AboutCloseButton,
+     {.leftRelease = ActionClose},
+     "Release Button to return to the User selection dialog",
+     "Click to return to the User selection dialog"},
 };
 const ScreenInput AboutInput {&AboutPendingAction, &AboutReleasedAction, AboutControls};
 

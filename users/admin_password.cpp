@@ -1,11 +1,10 @@
 #include "users/admin_password.h"
 
+#include <array>
+#include <cstdint>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-
-#include <array>
-#include <cstdint>
 
 #include "frame/fatal_stop.h"
 #include "users/user_records.h"

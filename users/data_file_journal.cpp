@@ -1,11 +1,5 @@
 #include "users/data_file_journal.h"
 
-#include <fcntl.h>
-#include <openssl/evp.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -14,8 +8,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <openssl/evp.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 #include "frame/fatal_stop.h"
 #include "frame/globals.h"
@@ -74,9 +73,7 @@ std::array<uint64_t, DayCount> NewFingerprints {};
 std::bitset<DayCount> WrittenDays;
 std::array<uint8_t, 1 << 20> CopyBuffer {};
 
-int realOpenFile(const char* path, int flags, unsigned mode) {
-  return ::open(path, flags, static_cast<mode_t>(mode));
-}
+int realOpenFile(const char* path, int flags, unsigned mode) { return ::open(path, flags, static_cast<mode_t>(mode)); }
 long realWriteAt(int fd, const void* data, unsigned long size, int64_t offset) {
   return ::pwrite(fd, data, size, offset);
 }
@@ -87,8 +84,8 @@ int realReserveSpace(int fd, int64_t size) { return ::posix_fallocate(fd, 0, siz
 int realRemoveFile(const char* path) { return ::unlink(path); }
 int realRenameFile(const char* from, const char* to) { return ::rename(from, to); }
 
-const DiskRoutines RealDisk {realOpenFile, realWriteAt, realSyncFile, realSyncFolder, realSetFileSize,
-                             realReserveSpace, realRemoveFile, realRenameFile};
+const DiskRoutines RealDisk {realOpenFile,    realWriteAt,      realSyncFile,   realSyncFolder,
+                             realSetFileSize, realReserveSpace, realRemoveFile, realRenameFile};
 DiskRoutines Disk = RealDisk;
 
 uint8_t* tableBytes(DataFile file) {
@@ -558,17 +555,14 @@ uint64_t fingerprintOf(const void* data, unsigned long size) {
   constexpr uint64_t Prime3 = 0x165667B19E3779F9ull;
   const auto* bytes = static_cast<const uint8_t*>(data);
   std::array<uint64_t, 4> lanes {Prime1 + Prime2, Prime2, 0, 0 - Prime1};
-  auto round = [](uint64_t lane, uint64_t word) {
-    return std::rotl(lane + word * Prime2, 31) * Prime1;
-  };
+  auto round = [](uint64_t lane, uint64_t word) { return std::rotl(lane + word * Prime2, 31) * Prime1; };
   unsigned long offset = 0;
   for (; offset + 32 <= size; offset += 32) {
     std::array<uint64_t, 4> words;
     std::memcpy(words.data(), bytes + offset, 32);
     for (std::size_t lane = 0; lane < 4; ++lane) lanes[lane] = round(lanes[lane], words[lane]);
   }
-  uint64_t hash = std::rotl(lanes[0], 1) + std::rotl(lanes[1], 7) + std::rotl(lanes[2], 12) +
-                  std::rotl(lanes[3], 18);
+  uint64_t hash = std::rotl(lanes[0], 1) + std::rotl(lanes[1], 7) + std::rotl(lanes[2], 12) + std::rotl(lanes[3], 18);
   for (const uint64_t lane : lanes) hash = (hash ^ round(0, lane)) * Prime1 + Prime3;
   hash += size;
   for (; offset < size; ++offset) hash = std::rotl(hash ^ (bytes[offset] * Prime3), 11) * Prime1;
@@ -667,8 +661,9 @@ std::string openForLoading(DataFile file, const FileStops& stops, FileHandle& ha
   struct stat status {};
   if (::fstat(handle.fd(), &status) != 0) stopForFile(stops.transfer, path, errno);
   if (status.st_size != fileSize(file)) {
-    stopProgramForFile(0, stops.transfer, path + " holds " + std::to_string(status.st_size) + " bytes, not " +
-                                              std::to_string(fileSize(file)));
+    stopProgramForFile(
+        0, stops.transfer,
+        path + " holds " + std::to_string(status.st_size) + " bytes, not " + std::to_string(fileSize(file)));
   }
   adviseLargePages(tableBytes(file), fileSize(file));
   return path;

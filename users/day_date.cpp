@@ -50,8 +50,7 @@ TodayRoutine CurrentToday = localToday;
 }  // namespace
 
 int32_t dayNumberOf(const CalendarDate& date) {
-  return static_cast<int32_t>(daysSinceUnixEpoch(date.Year, date.Month, date.DayOfMonth) +
-                              UnixEpochDayNumber);
+  return static_cast<int32_t>(daysSinceUnixEpoch(date.Year, date.Month, date.DayOfMonth) + UnixEpochDayNumber);
 }
 
 CalendarDate calendarDateOf(double dayNumber) {

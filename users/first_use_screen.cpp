@@ -48,14 +48,21 @@ constexpr int32_t FollowUpEditPassword = 4;
 constexpr int32_t FirstUseStatusPicture = 2;
 
 const ScreenControl FirstUseControls[] {
-    {&FirstUseNameField, {.leftRelease = ActionEditName}, "Release Button to activate Name Input Field",
+    {&FirstUseNameField,
+     {.leftRelease = ActionEditName},
+     "Release Button to activate Name Input Field",
      "Click to clear and activate Name Input Field"},
-    {&FirstUsePasswordField, {.leftRelease = ActionEditPassword},
-     "Release Button to activate Password Input Field", "Click to clear and activate Password Input Field"},
-    {&FirstUseGoButton, {.leftRelease = ActionFinish},
+    {&FirstUsePasswordField,
+     {.leftRelease = ActionEditPassword},
+     "Release Button to activate Password Input Field",
+     "Click to clear and activate Password Input Field"},
+    {&FirstUseGoButton,
+     {.leftRelease = ActionFinish},
      "Release Button to finish Installation and begin using the program",
      "Click to finish Installation and begin using the program"},
-    {&FirstUseExitButton, {.leftRelease = ActionExit}, "Release Button to Exit the program",
+    {&FirstUseExitButton,
+     {.leftRelease = ActionExit},
+     "Release Button to Exit the program",
      "Click to Exit the program"},
 };
 
@@ -65,8 +72,7 @@ int32_t followUpAction(int32_t followUp) {
   return 0;
 }
 
-const ScreenInput FirstUseInput {&FirstUsePendingAction, &FirstUseReleasedAction, FirstUseControls,
-                                 followUpAction};
+const ScreenInput FirstUseInput {&FirstUsePendingAction, &FirstUseReleasedAction, FirstUseControls, followUpAction};
 
 // An input error found when an entry ends: the entry stops, and the Alert needs two dismissals
 // (the first is the release of the click that may have ended the entry).
@@ -174,9 +180,8 @@ void drawFirstUseFrame() {
   drawFirstUseButtons();
   drawPopupList();
   if (FirstUsePhase == PhaseActive) drawFieldCaret();
-  drawStatusBar(FirstUseStatusPicture, FirstUsePhase == PhaseEntering
-                                           ? "First Time Use: Finishing installation"
-                                           : "First Time Use: Finish installation");
+  drawStatusBar(FirstUseStatusPicture, FirstUsePhase == PhaseEntering ? "First Time Use: Finishing installation"
+                                                                      : "First Time Use: Finish installation");
 }
 
 }  // namespace
@@ -202,9 +207,7 @@ void getFirstUseButtonAction() {
   takeReleasedAction(FirstUseInput);
   if (runSharedAction(FirstUseInput, FirstUseHooks, FirstUseAnimationTick)) return;
   switch (FirstUsePendingAction) {
-    case ActionFinish:
-      finishInstallation();
-      break;
+    case ActionFinish: finishInstallation(); break;
     case ActionExit:
       CurrentScreen = ScreenExitProgram;
       FirstUseExitButton.State = WidgetIdle;
@@ -212,16 +215,13 @@ void getFirstUseButtonAction() {
       FirstUsePendingAction = 0;
       break;
     case ActionEditName:
-      startEditingField(FirstUseNameField, "Type your Name and press <Return> or hit <Escape>",
-                        FirstUsePendingAction);
+      startEditingField(FirstUseNameField, "Type your Name and press <Return> or hit <Escape>", FirstUsePendingAction);
       break;
     case ActionEditPassword:
       startEditingField(FirstUsePasswordField, "Type a Password and press <Return> or hit <Escape>",
                         FirstUsePendingAction);
       break;
-    default:
-      FirstUsePendingAction = 0;
-      break;
+    default: FirstUsePendingAction = 0; break;
   }
 }
 

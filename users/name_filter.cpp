@@ -11,13 +11,9 @@ bool nameFieldTakes(unsigned char key, int32_t lengthSoFar, bool password) {
     case KeyEscape:
     case KeyDelete:
     case '-':
-    case '_':
-      return true;
-    case ' ':
-      return password || lengthSoFar > 0;
-    case '+':
-      return password;
-    default:
-      return (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z');
+    case '_': return true;
+    case ' ': return password || lengthSoFar > 0;
+    case '+': return password;
+    default: return (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z');
   }
 }

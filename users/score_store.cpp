@@ -80,8 +80,7 @@ void setSkipIntroFlag(int32_t lesson, int32_t id, uint8_t flag) {
   saveScoreFile();
 }
 
-int32_t getBestScore(int32_t lesson, int32_t& bestId, int32_t& tessitura, std::string& userName,
-                     int32_t& scoreLevel) {
+int32_t getBestScore(int32_t lesson, int32_t& bestId, int32_t& tessitura, std::string& userName, int32_t& scoreLevel) {
   bestId = 0;
   tessitura = 0;
   userName.clear();

@@ -23,8 +23,7 @@ uint8_t getSkipIntroFlag(int32_t lesson, int32_t id);
 void setSkipIntroFlag(int32_t lesson, int32_t id, uint8_t flag);
 
 // The lesson's best score; the holder's name when a user holds the best ID, else empty.
-int32_t getBestScore(int32_t lesson, int32_t& bestId, int32_t& tessitura, std::string& userName,
-                     int32_t& scoreLevel);
+int32_t getBestScore(int32_t lesson, int32_t& bestId, int32_t& tessitura, std::string& userName, int32_t& scoreLevel);
 
 // Records a result: a score below the user's stored one changes nothing; otherwise it is stored
 // with its tessitura and the file saved. True when it beat the lesson best (which it then becomes).

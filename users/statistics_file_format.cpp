@@ -14,9 +14,7 @@ void addToCheckSums(StatisticsCheckSums& sums, std::string_view line) {
   }
 }
 
-char checkCharacter(uint32_t sum) {
-  return static_cast<char>(FirstCheckCharacter + sum % CheckCharacterRange);
-}
+char checkCharacter(uint32_t sum) { return static_cast<char>(FirstCheckCharacter + sum % CheckCharacterRange); }
 
 std::string checkLineText(const StatisticsCheckSums& sums, char uncompared) {
   std::string line;

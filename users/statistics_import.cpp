@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <streambuf>
@@ -18,8 +18,8 @@ constexpr size_t LineCapacity = 255;
 
 constexpr size_t HeaderMinimum = 22, HeaderMaximum = 50;
 constexpr size_t SecondLineMinimum = 30, SecondLineMaximum = 80;
-constexpr int32_t SkippedFormLines = 4;       // lines 7..10: the export form's answers
-constexpr int32_t SkippedReportLines = 2;     // lines 11, 12: report type and reason
+constexpr int32_t SkippedFormLines = 4;    // lines 7..10: the export form's answers
+constexpr int32_t SkippedReportLines = 2;  // lines 11, 12: report type and reason
 constexpr int32_t MaximumOctaveMask = OctaveMaskCount - 1;
 constexpr int32_t MaximumGridLevel = GridLevelCount - 1;
 
@@ -83,8 +83,7 @@ bool parseStatisticsReal(std::string_view text, double& value) {
   text = trimBlanks(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty()) return false;
-  const auto [end, error] =
-      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
   return error == std::errc {} && end == text.data() + text.size() && std::isfinite(value);
 }
 
@@ -121,8 +120,7 @@ int32_t parseStatisticsDateLine(std::string_view line, double& dayNumber) {
   int32_t dayOfMonth = 0, year = 0;
   const std::string_view dayText = line.substr(0, firstHyphen);
   const std::string_view yearText = line.substr(secondHyphen + 1);
-  if (dayText.size() > 2 || yearText.size() != 2 || !parseDigits(dayText, dayOfMonth) ||
-      !parseDigits(yearText, year)) {
+  if (dayText.size() > 2 || yearText.size() != 2 || !parseDigits(dayText, dayOfMonth) || !parseDigits(yearText, year)) {
     return ImportMalformedLine;
   }
   const CalendarDate date {2000 + year, month, dayOfMonth};
@@ -162,8 +160,9 @@ int32_t readDay(LineReader& lines, StatisticsCheckSums& sums, TimeLineDay& day) 
     return result;
   }
   int32_t octaveMask = 0, gridLevel = 0;
-  if (!parseStatisticsInteger(lines.next(), day.DayBestScore) || !parseStatisticsReal(lines.next(), day.DayMaxAnswerTime) ||
-      !parseStatisticsInteger(lines.next(), octaveMask) || !parseStatisticsInteger(lines.next(), gridLevel)) {
+  if (!parseStatisticsInteger(lines.next(), day.DayBestScore) ||
+      !parseStatisticsReal(lines.next(), day.DayMaxAnswerTime) || !parseStatisticsInteger(lines.next(), octaveMask) ||
+      !parseStatisticsInteger(lines.next(), gridLevel)) {
     return ImportMalformedLine;
   }
   // Both values index tables of the statistics screens and the test.
@@ -275,36 +274,23 @@ int32_t importTimeLineStatistics(int32_t slot, const std::string& path) {
 
 ImportResultAlert importResultAlert(int32_t result) {
   switch (result) {
-    case ImportSucceeded:
-      return {"Statistics Successfully imported", ""};
+    case ImportSucceeded: return {"Statistics Successfully imported", ""};
     case ImportHeaderLength:
-    case ImportNotStatisticsFile:
-      return {"Not a ZVQ Statistics File", ""};
-    case ImportUserMismatch:
-      return {"User in File does not match selected user", ""};
+    case ImportNotStatisticsFile: return {"Not a ZVQ Statistics File", ""};
+    case ImportUserMismatch: return {"User in File does not match selected user", ""};
     case ImportMonthName:
-    case ImportMonthHyphen:
-      return {"Date Format error", ""};
+    case ImportMonthHyphen: return {"Date Format error", ""};
     case ImportCheckFirstHalf:
     case ImportCheckSecondHalf:
-    case ImportCheckLineShort:
-      return {"File Manipulation error", ""};
-    default:
-      break;
+    case ImportCheckLineShort: return {"File Manipulation error", ""};
+    default: break;
   }
   ImportResultAlert alert {"Import Error " + std::to_string(result), ""};
   switch (result) {
-    case ImportMalformedLine:
-      alert.Line2 = "A line does not hold the number or date it should";
-      break;
-    case ImportValueOutOfRange:
-      alert.Line2 = "A day holds an octave mask or grid level out of range";
-      break;
-    case ImportCannotOpen:
-      alert.Line2 = "The file cannot be opened";
-      break;
-    default:
-      break;
+    case ImportMalformedLine: alert.Line2 = "A line does not hold the number or date it should"; break;
+    case ImportValueOutOfRange: alert.Line2 = "A day holds an octave mask or grid level out of range"; break;
+    case ImportCannotOpen: alert.Line2 = "The file cannot be opened"; break;
+    default: break;
   }
   return alert;
 }

@@ -17,21 +17,21 @@
 // Result codes. Codes 4 and 26 are not used.
 enum StatisticsImportResult : int32_t {
   ImportSucceeded = 0,
-  ImportHeaderLength = 1,        // line 1 is shorter than 22 or longer than 50 characters
-  ImportNotStatisticsFile = 2,   // line 1 does not begin with "ZVQSt"
-  ImportSecondLineLength = 3,    // line 2 is shorter than 30 or longer than 80 characters
-  ImportUserMismatch = 5,        // line 3 is not the slot's user name
-  ImportSnapshotMarker = 24,     // version 2: the snapshot marker line does not begin with "S"
-  ImportTimeLineMarker = 25,     // the timeline marker line does not begin with "t"
-  ImportMonthName = 27,          // a day's month is none of "Jan" .. "Dec"
-  ImportMonthHyphen = 28,        // no "-" after a day's month
-  ImportCheckFirstHalf = 29,     // check characters 1 to 4 do not match
-  ImportCheckSecondHalf = 30,    // check characters 5 to 8 do not match
-  ImportCheckLineShort = 31,     // the check line is shorter than 8 characters
-  ImportReservedNotZero = 32,    // line 5 or line 6 is not 0
-  ImportMalformedLine = 33,      // a line does not hold the number or date its place asks for
-  ImportValueOutOfRange = 34,    // a day's octave mask is outside 0..15 or its grid level outside 0..13
-  ImportCannotOpen = 36,         // the file cannot be opened for reading
+  ImportHeaderLength = 1,       // line 1 is shorter than 22 or longer than 50 characters
+  ImportNotStatisticsFile = 2,  // line 1 does not begin with "ZVQSt"
+  ImportSecondLineLength = 3,   // line 2 is shorter than 30 or longer than 80 characters
+  ImportUserMismatch = 5,       // line 3 is not the slot's user name
+  ImportSnapshotMarker = 24,    // version 2: the snapshot marker line does not begin with "S"
+  ImportTimeLineMarker = 25,    // the timeline marker line does not begin with "t"
+  ImportMonthName = 27,         // a day's month is none of "Jan" .. "Dec"
+  ImportMonthHyphen = 28,       // no "-" after a day's month
+  ImportCheckFirstHalf = 29,    // check characters 1 to 4 do not match
+  ImportCheckSecondHalf = 30,   // check characters 5 to 8 do not match
+  ImportCheckLineShort = 31,    // the check line is shorter than 8 characters
+  ImportReservedNotZero = 32,   // line 5 or line 6 is not 0
+  ImportMalformedLine = 33,     // a line does not hold the number or date its place asks for
+  ImportValueOutOfRange = 34,   // a day's octave mask is outside 0..15 or its grid level outside 0..13
+  ImportCannotOpen = 36,        // the file cannot be opened for reading
 };
 
 // What a file gives a slot: the counter blocks of the user record (version 2 only) and the days.

@@ -1,13 +1,10 @@
 #include "users/text_scrambler.h"
 
-
-
 namespace {
 
 constexpr std::string_view ScrambleKeyText = "q7Vt#kLw2Rz!mP9sX";
 constexpr std::string_view EncodeKeyText = "Hv3$Nq8@eTj";
-constexpr std::string_view EncodeAlphabetText =
-    "K7fQm2Zt9XaLpW4cRb0NyH6eVj1SgD8uTo3EkB5sMx_iUrCwYnG-hOqAdJzIvFlP";
+constexpr std::string_view EncodeAlphabetText = "K7fQm2Zt9XaLpW4cRb0NyH6eVj1SgD8uTo3EkB5sMx_iUrCwYnG-hOqAdJzIvFlP";
 
 constexpr bool allDistinctAndPrintable(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {

@@ -84,37 +84,54 @@ constexpr size_t ControlCount = 1 + 3 * UserRowCount + UserRowCount + 6;
 std::array<ScreenControl, ControlCount> buildControls() {
   std::array<ScreenControl, ControlCount> controls {};
   size_t i = 0;
-  controls[i++] = {&AboutButton, {.leftRelease = ActionAbout}, "Release Button to display About-Info",
+  controls[i++] = {&AboutButton,
+                   {.leftRelease = ActionAbout},
+                   "Release Button to display About-Info",
                    "Click to display About Info"};
   for (int32_t k = 0; k < UserRowCount; ++k) {
     const auto row = static_cast<size_t>(k);
-    controls[i++] = {&UserNameButtons[row], {.leftRelease = ActionStartUser + k},
-                     "Release Button to start lesson with this user",
-                     k == 0 ? "Click to start the lessons with this user" : "Click to start the lessons with this User"};
-    controls[i++] = {&UserTessituraPopups[row], {.leftPress = ActionOpenRowList + k},
-                     "Release Button to set Tessitura for this user", "Click to set the Tessitura for this User"};
-    controls[i++] = {&UserDeleteButtons[row], {.leftRelease = ActionDeleteUser + k},
-                     "Release Button to delete this user", "Click to delete this User"};
+    controls[i++] = {
+        &UserNameButtons[row],
+        {.leftRelease = ActionStartUser + k},
+        "Release Button to start lesson with this user",
+        k == 0 ? "Click to start the lessons with this user" : "Click to start the lessons with this User"};
+    controls[i++] = {&UserTessituraPopups[row],
+                     {.leftPress = ActionOpenRowList + k},
+                     "Release Button to set Tessitura for this user",
+                     "Click to set the Tessitura for this User"};
+    controls[i++] = {&UserDeleteButtons[row],
+                     {.leftRelease = ActionDeleteUser + k},
+                     "Release Button to delete this user",
+                     "Click to delete this User"};
   }
   for (int32_t k = 0; k < UserRowCount; ++k) {
-    controls[i++] = {&UserImportButtons[static_cast<size_t>(k)], {.leftRelease = ActionImport + k},
-                     "Release Button to import statistics for this user", "Click to import statistics for this User"};
+    controls[i++] = {&UserImportButtons[static_cast<size_t>(k)],
+                     {.leftRelease = ActionImport + k},
+                     "Release Button to import statistics for this user",
+                     "Click to import statistics for this User"};
   }
-  controls[i++] = {&NewUserField, {.leftRelease = ActionEditNewUser},
-                   "Release Button to clear the field and enter a new user name", "Click to enter a new user name"};
-  controls[i++] = {&NewUserTessituraPopup, {.leftPress = ActionOpenNewUserList},
-                   "Release Button to set Tessitura for the new user", "Click to set the Tessitura for the new User"};
-  controls[i++] = {&AddUserButton, {.leftRelease = ActionAddUser},
+  controls[i++] = {&NewUserField,
+                   {.leftRelease = ActionEditNewUser},
+                   "Release Button to clear the field and enter a new user name",
+                   "Click to enter a new user name"};
+  controls[i++] = {&NewUserTessituraPopup,
+                   {.leftPress = ActionOpenNewUserList},
+                   "Release Button to set Tessitura for the new user",
+                   "Click to set the Tessitura for the new User"};
+  controls[i++] = {&AddUserButton,
+                   {.leftRelease = ActionAddUser},
                    "Release Button to add the new user to the selection list",
                    "Click to add the new user to the selection list"};
-  controls[i++] = {&AdminPasswordField, {.leftRelease = ActionEditPassword},
+  controls[i++] = {&AdminPasswordField,
+                   {.leftRelease = ActionEditPassword},
                    "Release Button to enter the password for user deletions",
                    "Click to clear and set the user deletion password"};
-  controls[i++] = {&AuthorizeButton, {.leftRelease = ActionAuthorize},
+  controls[i++] = {&AuthorizeButton,
+                   {.leftRelease = ActionAuthorize},
                    "Release Button to authorize/deauthorize user deletion",
                    "Click to activate/deactivate the authorization for user deletion"};
-  controls[i++] = {&ExitButton, {.leftRelease = ActionExit}, "Release Button to exit the program",
-                   "Click to exit the program"};
+  controls[i++] = {
+      &ExitButton, {.leftRelease = ActionExit}, "Release Button to exit the program", "Click to exit the program"};
   return controls;
 }
 
@@ -126,8 +143,8 @@ int32_t followUpAction(int32_t followUp) {
   return 0;
 }
 
-const ScreenInput UserSelectionInput {&UserSelectionPendingAction, &UserSelectionReleasedAction,
-                                      UserSelectionControls, followUpAction};
+const ScreenInput UserSelectionInput {&UserSelectionPendingAction, &UserSelectionReleasedAction, UserSelectionControls,
+                                      followUpAction};
 
 int32_t& pending() { return UserSelectionPendingAction; }
 
@@ -418,8 +435,7 @@ void setUpUserSelectionScreen() {
   createWidget(0, AddUserButton, PushButton, 620, 657, 388, 406, WidgetIdle, 1, "Add", &NewUserTessituraPopup);
   createWidget(PasswordFieldNo, AdminPasswordField, PasswordField, 130, 470, 344, 362, WidgetIdle, 1, "",
                &AddUserButton);
-  createWidget(0, AuthorizeButton, PushButton, 500, 609, 344, 362, WidgetIdle, 1, "Authorize",
-               &AdminPasswordField);
+  createWidget(0, AuthorizeButton, PushButton, 500, 609, 344, 362, WidgetIdle, 1, "Authorize", &AdminPasswordField);
   createWidget(0, ExitButton, PushButton, 620, 669, 158, 176, WidgetIdle, 1, "Exit", &AuthorizeButton);
   ExitButton.Next = &AboutButton;
   NewUserField.MaxLength = TextLimit;

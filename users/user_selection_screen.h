@@ -22,15 +22,13 @@ extern int32_t UserSelectionPendingAction;
 extern int32_t UserSelectionReleasedAction;
 extern int32_t UserSelectionAnimationTick;
 extern int32_t UserSelectionFont;
-extern int32_t NewUserTessitura;      // 3 high, 2 medium, 1 low: applied by the next Add
-extern bool DeletionAllowed;          // the administrator password was authorised
+extern int32_t NewUserTessitura;        // 3 high, 2 medium, 1 low: applied by the next Add
+extern bool DeletionAllowed;            // the administrator password was authorised
 extern std::string AdminPasswordEntry;  // the text last entered in the password field
 
 extern Widget AboutButton;
-extern std::array<Widget, UserRowCount> UserNameButtons, UserTessituraPopups, UserDeleteButtons,
-    UserImportButtons;
-extern Widget NewUserField, NewUserTessituraPopup, AddUserButton, AdminPasswordField, AuthorizeButton,
-    ExitButton;
+extern std::array<Widget, UserRowCount> UserNameButtons, UserTessituraPopups, UserDeleteButtons, UserImportButtons;
+extern Widget NewUserField, NewUserTessituraPopup, AddUserButton, AdminPasswordField, AuthorizeButton, ExitButton;
 
 void setUpUserSelectionScreen();
 // Re-creates the six rows and their Import buttons from UsersTable slots 0..5.

@@ -24,10 +24,10 @@ struct ReservedSlot {
   int32_t tessitura;
 };
 constexpr std::array<ReservedSlot, UserSlotCount> SlotRoles {{
-    {1, 3}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},           // administrator, users
-    {20, 0}, {20, 0}, {20, 0}, {20, 0},                      // reserved
-    {11, 0}, {12, 0}, {13, 0}, {14, 0}, {15, 0},              // password, reserved
-    {16, 3}, {17, 3}, {18, 3}, {19, 3}, {20, 3},              // reserved
+    {1, 3},  {0, 0},  {0, 0},  {0, 0},  {0, 0},  {0, 0},  // administrator, users
+    {20, 0}, {20, 0}, {20, 0}, {20, 0},                   // reserved
+    {11, 0}, {12, 0}, {13, 0}, {14, 0}, {15, 0},          // password, reserved
+    {16, 3}, {17, 3}, {18, 3}, {19, 3}, {20, 3},          // reserved
 }};
 
 bool isSlot(int32_t slot) { return slot >= 0 && slot < UserSlotCount; }
@@ -227,8 +227,8 @@ void setUserTestSettings(int32_t id, int32_t octaveMask, int32_t startingSensiti
   saveUserChanges();
 }
 
-bool recordDailyResult(int32_t id, int32_t score, int32_t octaveMask, double maximumAnswerTimeMs,
-                       int32_t gridLevel, const GridCounterBlock& block) {
+bool recordDailyResult(int32_t id, int32_t score, int32_t octaveMask, double maximumAnswerTimeMs, int32_t gridLevel,
+                       const GridCounterBlock& block) {
   const int32_t slot = findUserSlot(id);
   if (slot < 0) return false;
   UserRecord& user = userOfSlot(slot);
@@ -236,7 +236,8 @@ bool recordDailyResult(int32_t id, int32_t score, int32_t octaveMask, double max
   const double today = todayDayNumber();
 
   auto dayWithDate = [&days](double date) {
-    const auto found = std::find_if(days.begin(), days.end(), [date](const TimeLineDay& day) { return day.DayDate == date; });
+    const auto found =
+        std::find_if(days.begin(), days.end(), [date](const TimeLineDay& day) { return day.DayDate == date; });
     return found == days.end() ? -1 : static_cast<int32_t>(found - days.begin());
   };
   int32_t index = dayWithDate(today);

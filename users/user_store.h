@@ -19,7 +19,8 @@
 
 // A new installation: the administrator (slot 0, ID 1), the reserved slots, the password's
 // salted hash in slot 10, empty timelines, fresh scores (as createScoreFile); writes ScoreFile,
-// TimeLine and, last, UsersFile, each complete before any is put in place. A name longer than 40 characters is stop 3251 (hint 1).
+// TimeLine and, last, UsersFile, each complete before any is put in place. A name longer than 40 characters is stop
+// 3251 (hint 1).
 void createUsersFile(const std::string& adminName, const std::string& adminPassword);
 
 // Finishes an interrupted save, then reads both files. A UsersFile or TimeLine of the wrong size
@@ -68,8 +69,8 @@ void setUserTestSettings(int32_t id, int32_t octaveMask, int32_t startingSensiti
 // first empty day, else all days move down by one and day 99 is reused. The day keeps the best
 // result (an equal score replaces it) with a copy of the counter block. True when this call took
 // day 99 while the user's hundredth day was not yet announced (the flag is then set).
-bool recordDailyResult(int32_t id, int32_t score, int32_t octaveMask, double maximumAnswerTimeMs,
-                       int32_t gridLevel, const GridCounterBlock& block);
+bool recordDailyResult(int32_t id, int32_t score, int32_t octaveMask, double maximumAnswerTimeMs, int32_t gridLevel,
+                       const GridCounterBlock& block);
 
 // Days in use; the two move totals are always 0.
 void getTimeLineSummary(int32_t id, int32_t& usedDays, int32_t& successfulMoves, int32_t& missedMoves);
@@ -77,7 +78,7 @@ void getTimeLineSummary(int32_t id, int32_t& usedDays, int32_t& successfulMoves,
 // The day's date as "5-May-00" (a day not in use gives 5-May-00).
 std::string getDayDateText(int32_t id, int32_t day);
 
-void getTimeLineDay(int32_t id, int32_t day, int32_t& score, double& maximumAnswerTimeMs,
-                    int32_t& octaveMask, int32_t& gridLevel);
+void getTimeLineDay(int32_t id, int32_t day, int32_t& score, double& maximumAnswerTimeMs, int32_t& octaveMask,
+                    int32_t& gridLevel);
 
 void setHundredthDayAnnounced(int32_t id, uint8_t flag);

@@ -12,10 +12,10 @@
 #include "grid/grid_levels.h"
 #include "grid/pitch_board_hit_test.h"
 #include "grid/pitch_cell_frequency.h"
-#include "veskon/veskon_test_state.h"
 #include "lessons/lesson_choice_screen.h"
 #include "users/user_selection_screen.h"
 #include "users/user_store.h"
+#include "veskon/veskon_test_state.h"
 
 GridCounterBlock* userCounterBlock(int32_t mask) {
   const int32_t slot = findUserSlot(CurrentUserId);

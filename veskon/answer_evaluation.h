@@ -19,8 +19,7 @@ void clearCellCounters(int32_t mask);
 // Tested + 1 for the target; then TimedOut + 1 when timed out, else AnsweredHigher + 1 for an
 // answer on a higher cell, AnsweredLower + 1 for a lower one (cells compared as unsigned numbers;
 // no cell, 1, counts as lower than every target). level and blockEnd are not read.
-void countAnswer(int32_t mask, int32_t targetCell, int32_t answeredCell, bool timedOut, int32_t level,
-                 bool blockEnd);
+void countAnswer(int32_t mask, int32_t targetCell, int32_t answeredCell, bool timedOut, int32_t level, bool blockEnd);
 
 // ---- Outcome and score ----
 

@@ -28,10 +28,9 @@ void captureStep() {
 }
 
 void analyseCapturedWindow() {
-  analyseWindow(AnalysisPos, SmoothedWindow, WindowPeak, WindowExtremePos, WindowOffset,
-                WindowMagnitudeSum);
-  detectPitch(SmoothedWindow, DetectedFrequency, WindowMagnitudeSum, WindowPeak, WindowExtremePos,
-              WindowOffset, DetectedPeriod, DetectorStatus);
+  analyseWindow(AnalysisPos, SmoothedWindow, WindowPeak, WindowExtremePos, WindowOffset, WindowMagnitudeSum);
+  detectPitch(SmoothedWindow, DetectedFrequency, WindowMagnitudeSum, WindowPeak, WindowExtremePos, WindowOffset,
+              DetectedPeriod, DetectorStatus);
   SampleBase += CaptureBlockSamples;
   advanceAnalysisPos(AnalysisPos);
 }

@@ -71,8 +71,10 @@ ReferenceChoice chooseReference(const GridOwner& owner, bool blockStart, bool eq
   const int32_t fixedRow = fixedNoteRow(fixedNote);
   if (blockStart) {
     int32_t row = RowA4;
-    if (equalTempered && fixedRow >= 0) row = fixedRow;
-    else if (equalTempered && fixedNote != NoFixedNote) return ReferenceChoice {false, previousTarget, 0, -1};
+    if (equalTempered && fixedRow >= 0)
+      row = fixedRow;
+    else if (equalTempered && fixedNote != NoFixedNote)
+      return ReferenceChoice {false, previousTarget, 0, -1};
     return ReferenceChoice {true, referenceRowCell(row, level), referenceRowNoteCell(row, level), -1};
   }
   if (fixedRow >= 0) {

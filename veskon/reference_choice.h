@@ -27,10 +27,10 @@ int32_t fixedNoteRow(int32_t fixedNote);
 int32_t equalTemperedNoteCell(const GridOwner& owner, int32_t cell);
 
 struct ReferenceChoice {
-  bool changed;              // false: the reference stays as it was (an unknown fixed note)
-  int32_t cell;              // the reference's cell (held in TargetCell by the run)
-  int32_t noteCell;          // ReferenceNoteCell
-  int32_t noteIndex;         // ReferenceNoteIndex, only for an equal-tempered neighbour; else -1
+  bool changed;       // false: the reference stays as it was (an unknown fixed note)
+  int32_t cell;       // the reference's cell (held in TargetCell by the run)
+  int32_t noteCell;   // ReferenceNoteCell
+  int32_t noteIndex;  // ReferenceNoteIndex, only for an equal-tempered neighbour; else -1
 };
 
 // The reference for a note at `level`, `previousTarget` being the last target (TargetCell).

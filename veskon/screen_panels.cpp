@@ -4,7 +4,6 @@
 
 #include "frame/globals.h"
 
-
 namespace {
 
 constexpr Rgba Red {1.0f, 0.0f, 0.0f, 1.0f};

@@ -27,7 +27,6 @@ void timePhasePanelList(int32_t phase, int32_t steps, GridDrawList& list);
 void notesToDoBoxList(int32_t notesToDo, GridDrawList& list);
 void allowedErrorsBoxList(int32_t allowedErrors, GridDrawList& list);
 
-
 // The run passes its TimePhase, its step counter (or the answer's step during the feedback) and
 // whether the note timed out; the boxes show NoOfExercisesToDo and NoOfAllowedErrors.
 void drawAnswerTimeBar(int32_t phase, int32_t steps, bool timedOut);

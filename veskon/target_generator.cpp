@@ -78,7 +78,8 @@ int32_t pickZoneTargetCell(int32_t zone, int32_t level, int32_t mask) {
 
 void drawBlockTargets(int32_t level, int32_t mask, BlockSlots& targets, BlockSlots& order) {
   if (isGridLevel(level)) {
-    for (int32_t zone = 0; zone < 8; ++zone) targets[static_cast<size_t>(zone + 1)] = pickZoneTargetCell(zone, level, mask);
+    for (int32_t zone = 0; zone < 8; ++zone)
+      targets[static_cast<size_t>(zone + 1)] = pickZoneTargetCell(zone, level, mask);
     targets[9] = pickTargetCell(level, mask);
     targets[10] = pickTargetCell(level, mask);
   }

@@ -2,13 +2,11 @@
 
 #include <GL/freeglut.h>
 #include <GL/gl.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 
 #include "frame/fatal_stop.h"
-#include "music/notes.h"
 #include "frame/sound/staff_notation.h"
 #include "frame/sound/tone_player.h"
 #include "frame/sound/voice_sequences.h"
@@ -26,11 +24,12 @@
 #include "grid/marker_pictures.h"
 #include "grid/pitch_cell_highlight.h"
 #include "grid/pitch_cell_label.h"
+#include "lessons/lesson_choice_screen.h"
+#include "music/notes.h"
+#include "users/user_records.h"
 #include "veskon/screen_panels.h"
 #include "veskon/veskon_test_screen.h"
 #include "veskon/veskon_test_state.h"
-#include "lessons/lesson_choice_screen.h"
-#include "users/user_records.h"
 
 bool VeskonTestDrawing = true;
 
@@ -174,10 +173,14 @@ DistanceReadout distanceReadout(int32_t level, int32_t targetCell, int32_t refer
   };
   const int32_t octaves = d / CellsPerOctave[l];
   if (octaves < -4 || octaves > 4) stopProgram(0, 18745);
-  if (octaves <= -2) add(std::to_string(octaves) + " Octaves", 388, 206);
-  else if (octaves == -1) add(std::to_string(octaves) + " Octave", 388, 206);
-  else if (octaves == 1) add("+1 Octave", 563, 191);
-  else if (octaves >= 2) add("+" + std::to_string(octaves) + " Octaves", 563, 191);
+  if (octaves <= -2)
+    add(std::to_string(octaves) + " Octaves", 388, 206);
+  else if (octaves == -1)
+    add(std::to_string(octaves) + " Octave", 388, 206);
+  else if (octaves == 1)
+    add("+1 Octave", 563, 191);
+  else if (octaves >= 2)
+    add("+" + std::to_string(octaves) + " Octaves", 563, 191);
   int32_t halfSteps = 0;
   int32_t cents = 0;
   if (SemitonesPerCell[l] != 0) {
@@ -262,7 +265,8 @@ void drawReferenceScreen(bool blockStart) {
     drawLargeText(LessonTextFont, "Prepare equal reference note " + levelName, 300, 415);
   }
   std::string frequency = "?";
-  if (!ReferenceNoteName.empty()) frequency = secondsText(NoteFrequencies[static_cast<size_t>(parseNoteName(ReferenceNoteName))]);
+  if (!ReferenceNoteName.empty())
+    frequency = secondsText(NoteFrequencies[static_cast<size_t>(parseNoteName(ReferenceNoteName))]);
   drawLargeText(LessonTextFont, "Reference sound " + ReferenceNoteName + " = " + frequency + " Hz", 300, 380);
   drawOctavePictureOfTest();
   drawTimePhasePanel(0, 0);
@@ -271,16 +275,21 @@ void drawReferenceScreen(bool blockStart) {
   drawCounterBoxes();
   drawVeskonTestButtons();
   drawAnswerTimeBar(0, 0, false);
-  if (StepCounter < 40) drawOnSemitoneLayout(ReferenceNoteCell, 1, 3, StepCounter);
-  else if (StepCounter < 50) drawOnSemitoneLayout(ReferenceNoteCell, 1, 3, 0);
+  if (StepCounter < 40)
+    drawOnSemitoneLayout(ReferenceNoteCell, 1, 3, StepCounter);
+  else if (StepCounter < 50)
+    drawOnSemitoneLayout(ReferenceNoteCell, 1, 3, 0);
 }
 
 void drawCountdownScreen() {
   if (!VeskonTestDrawing) return;
   const DrawColour redLight {1.0f, 0.2f, 0.2f, 0.4f};
-  if (StepCounter <= 6) drawFilledRectangle(redLight, 715, 663, 865, 718, -12);
-  else if (StepCounter <= 12) drawFilledRectangle(DrawColour {0.2f, 1.0f, 0.2f, 0.4f}, 715, 663, 865, 718, -12);
-  else if (StepCounter <= 18) drawFilledRectangle(redLight, 715, 663, 865, 718, -12);
+  if (StepCounter <= 6)
+    drawFilledRectangle(redLight, 715, 663, 865, 718, -12);
+  else if (StepCounter <= 12)
+    drawFilledRectangle(DrawColour {0.2f, 1.0f, 0.2f, 0.4f}, 715, 663, 865, 718, -12);
+  else if (StepCounter <= 18)
+    drawFilledRectangle(redLight, 715, 663, 865, 718, -12);
   drawTitle();
   largeText("Get Ready", 300, 680, Yellow);
   drawOctavePictureOfTest();

@@ -1,12 +1,10 @@
 #include "veskon/veskon_test_run.h"
 
 #include <AL/al.h>
-
 #include <string>
 
 #include "frame/fatal_stop.h"
 #include "frame/globals.h"
-#include "music/tune_engine_state.h"
 #include "frame/sound/sound_layer.h"
 #include "frame/sound/tone_player.h"
 #include "frame/sound/voice_sequences.h"
@@ -18,17 +16,18 @@
 #include "grid/grid_levels.h"
 #include "grid/pitch_cell_frequency.h"
 #include "grid/pitch_cell_label.h"
+#include "lessons/lesson_choice_screen.h"
 #include "music/exercise_records.h"
+#include "music/tune_engine_state.h"
 #include "platform/clock.h"
+#include "users/user_selection_screen.h"
+#include "users/user_store.h"
 #include "veskon/answer_evaluation.h"
 #include "veskon/reference_choice.h"
 #include "veskon/screen_panels.h"
 #include "veskon/veskon_test_layout.h"
 #include "veskon/veskon_test_screen.h"
 #include "veskon/veskon_test_state.h"
-#include "lessons/lesson_choice_screen.h"
-#include "users/user_selection_screen.h"
-#include "users/user_store.h"
 
 namespace {
 
@@ -115,26 +114,19 @@ void runPreparation() {
       setAlert("", "Please wait - loading animation images", "");
       stopSource4Checked(18737);
       break;
-    case 2:
-      clearCellCounters(OctaveMask);
-      break;
+    case 2: clearCellCounters(OctaveMask); break;
     case 3:
       if (VeskonTestDrawing) loadImages53();
       setStepCounter(20);
       break;
-    case 20:
-      loadFeedbackSounds();
-      break;
-    case 21:
-      setStepCounter(40);
-      break;
+    case 20: loadFeedbackSounds(); break;
+    case 21: setStepCounter(40); break;
     case 40:
       FrameClockStart = platform::elapsedMs();
       setUpRun();
       lessonprogress = 1;
       break;
-    default:
-      break;
+    default: break;
   }
   drawPreparationRest();
   finishTestFrame(false);
@@ -172,8 +164,8 @@ void runReference() {
     // The reference is chosen once per visit: a frame repeated for a pending action only
     // restarts its tone.
     if (!ReferenceChosen) {
-      const ReferenceChoice choice = chooseReference(veskonTestGridOwner(), blockStart, TestEqualTempered, TestFixedNote,
-                                                     GridLevel, TargetCell);
+      const ReferenceChoice choice =
+          chooseReference(veskonTestGridOwner(), blockStart, TestEqualTempered, TestFixedNote, GridLevel, TargetCell);
       if (choice.changed) {
         TargetCell = choice.cell;
         ReferenceNoteCell = choice.noteCell;
@@ -253,8 +245,8 @@ void traceTarget() {
     const AreaBorders borders = areaBorders(TargetArea);
     stripX = static_cast<int32_t>((borders.lower + borders.upper) / 2 / StripXUnitsPerPixel);
   }
-  traceLine("target", "cell=%d area=%d level=%d reference=%d strip_x=%d strip_y=%d", TargetCell, TargetArea,
-            GridLevel, ReferenceCell, stripX, VeskonTestStripBottom + 33);
+  traceLine("target", "cell=%d area=%d level=%d reference=%d strip_x=%d strip_y=%d", TargetCell, TargetArea, GridLevel,
+            ReferenceCell, stripX, VeskonTestStripBottom + 33);
 }
 
 void runAnswerTime() {
@@ -377,8 +369,8 @@ void runStatistics() {
   clearFocus();
   lessonprogress = 0;
   CurrentScreen = ScreenExerciseOverview;
-  traceLine("result", "score=%d level=%d passed=%d maxtime=%.3f notes=%d errors=%d", VeskonTestScore,
-            VeskonTestLevel, PassedGridLevel, MaxTimeUsed, NotesDone, NoOfAllowedErrors);
+  traceLine("result", "score=%d level=%d passed=%d maxtime=%.3f notes=%d errors=%d", VeskonTestScore, VeskonTestLevel,
+            PassedGridLevel, MaxTimeUsed, NotesDone, NoOfAllowedErrors);
 }
 
 void runFinish() {

@@ -11,11 +11,11 @@
 #include "frame/toolkit/status_bar.h"
 #include "frame/toolkit/text_field.h"
 #include "frame/toolkit/widget_drawing.h"
+#include "lessons/lesson_choice_screen.h"
 #include "lessons/note_selection_screen.h"
 #include "platform/clock.h"
 #include "veskon/capture_driver.h"
 #include "veskon/veskon_test_state.h"
-#include "lessons/lesson_choice_screen.h"
 
 Widget VeskonTestQuitWidget;
 
@@ -35,7 +35,9 @@ constexpr int32_t ActionAbort = 62;
 constexpr std::string_view QuitHelp = "Click \"Quit\" to return to the lessons choice menu";
 
 const ScreenControl QuitControls[] {
-    {&VeskonTestQuitWidget, {.leftRelease = ActionQuit}, "Release Button to return to the lessons choice menu",
+    {&VeskonTestQuitWidget,
+     {.leftRelease = ActionQuit},
+     "Release Button to return to the lessons choice menu",
      "Click to return to the lessons choice menu"},
 };
 const ScreenInput QuitInput {&PendingAction18, &ReleasedAction18, QuitControls};
@@ -45,7 +47,14 @@ enum class Branch { None, General, Answer, Feedback };
 
 Branch mouseBranch() {
   switch (lessonprogress) {
-    case 0: case 1: case 2: case 3: case 7: case 8: case 9: case 10: return Branch::General;
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 7:
+    case 8:
+    case 9:
+    case 10: return Branch::General;
     case 5: return Branch::Answer;
     case 6: return Branch::Feedback;
     default: return Branch::None;  // 4: the reference tone takes no pointer input, not even Quit
@@ -299,19 +308,14 @@ void getVeskonTestButtonAction() {
     case ActionBoardClick:
     case ActionStripHover:
     case ActionStripDrag:
-    case ActionStripClick:
-      PendingAction18 = 0;
-      return;
+    case ActionStripClick: PendingAction18 = 0; return;
     case ActionAbort:
       abortTest();
       PendingAction18 = 0;
       return;
     case 3:
-    case 4:
-      clearFocus();
-      break;
-    default:
-      break;
+    case 4: clearFocus(); break;
+    default: break;
   }
   runSharedAction(QuitInput, ScreenActionHooks {.helpText = QuitHelp}, StepCounter);
 }

@@ -1,8 +1,8 @@
 #include "veskon/veskon_test_state.h"
 
 #include "frame/frame_step_counter.h"
-#include "veskon/screen_panels.h"
 #include "lessons/lesson_choice_screen.h"
+#include "veskon/screen_panels.h"
 
 int32_t lessonprogress = 0;
 int32_t NextStep = 1;

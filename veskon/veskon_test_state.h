@@ -16,13 +16,13 @@
 
 // ---- Screen module ----
 
-extern int32_t lessonprogress;   // state of the run, 0 after set-up
-extern int32_t NextStep;         // the transition gotoNextStep takes next, 1..6
-extern int32_t StepCounter;      // frame steps of the current state
-extern bool StepCounterSet;      // setStepCounter ran since the last advance
+extern int32_t lessonprogress;  // state of the run, 0 after set-up
+extern int32_t NextStep;        // the transition gotoNextStep takes next, 1..6
+extern int32_t StepCounter;     // frame steps of the current state
+extern bool StepCounterSet;     // setStepCounter ran since the last advance
 extern int32_t PendingAction18;
 extern int32_t ReleasedAction18;
-extern int32_t LessonTextFont;   // 2, the 9 x 15 bitmap font
+extern int32_t LessonTextFont;  // 2, the 9 x 15 bitmap font
 
 // The pointer as the input handlers recorded it (window pixels, y from the bottom).
 enum PointerState : int32_t {
@@ -32,35 +32,35 @@ enum PointerState : int32_t {
   PointerReleased = 4,
 };
 extern int32_t GridClickX, GridClickY;
-extern bool GridClickFlag;        // the pointer is on the pitch board
+extern bool GridClickFlag;  // the pointer is on the pitch board
 extern int32_t GridClickState;
 extern int32_t XDistanceTestPosition, YDistanceTestPosition;
-extern bool DistanceClickFlag;    // the pointer is on the distance strip
+extern bool DistanceClickFlag;  // the pointer is on the distance strip
 extern int32_t DistanceClickState;
-extern int32_t ClickTime;         // elapsed ms of the last release on board or strip; 0 = none
+extern int32_t ClickTime;  // elapsed ms of the last release on board or strip; 0 = none
 
 // ---- The run ----
 
-extern bool NotePrepared;         // the current note's preparation (state 3 entry) has run
-extern bool ReferenceChosen;      // this visit of state 4 has chosen its reference
-extern int32_t GridLevel;         // 1..12
-extern int32_t FineStepShift;     // 0..4, 2 = none
-extern int32_t TargetCell;        // the note to identify; between notes the last target
-extern int32_t ReferenceCell;     // the note heard before the target
-extern int32_t ReferenceNoteCell; // the reference's note as a level-5 cell, 58 (C2) .. 106 (C6)
+extern bool NotePrepared;          // the current note's preparation (state 3 entry) has run
+extern bool ReferenceChosen;       // this visit of state 4 has chosen its reference
+extern int32_t GridLevel;          // 1..12
+extern int32_t FineStepShift;      // 0..4, 2 = none
+extern int32_t TargetCell;         // the note to identify; between notes the last target
+extern int32_t ReferenceCell;      // the note heard before the target
+extern int32_t ReferenceNoteCell;  // the reference's note as a level-5 cell, 58 (C2) .. 106 (C6)
 extern int32_t ReferenceNoteIndex;
 extern std::string ReferenceNoteName;
 extern std::string ReferenceCentsText;
-extern double ToneFrequency;      // Hz of the tone last set up on voice 1
-extern BlockSlots BlockTargets;   // 1..8 one per zone, 9 and 10 free
-extern BlockSlots BlockOrder;     // the order in which they are asked
-extern int32_t BlockCounter;      // 1..10; 10: the next note starts a new block
+extern double ToneFrequency;     // Hz of the tone last set up on voice 1
+extern BlockSlots BlockTargets;  // 1..8 one per zone, 9 and 10 free
+extern BlockSlots BlockOrder;    // the order in which they are asked
+extern int32_t BlockCounter;     // 1..10; 10: the next note starts a new block
 extern int32_t NotesDone;
 extern int32_t NoOfExercisesToDo;
-extern int32_t TimePhase;         // 0 before the answer, 1..4 answer time, 5 feedback
-extern int32_t AnswerFrames;      // steps since the test tone began
-extern bool AbortFlag;            // the user quit during the answer or the feedback
-extern std::array<uint32_t, 4> FeedbackBuffers;       // 1 "ZorboDingDong.ogg", 2 "ZorboWhiteNoise.ogg"
+extern int32_t TimePhase;                        // 0 before the answer, 1..4 answer time, 5 feedback
+extern int32_t AnswerFrames;                     // steps since the test tone began
+extern bool AbortFlag;                           // the user quit during the answer or the feedback
+extern std::array<uint32_t, 4> FeedbackBuffers;  // 1 "ZorboDingDong.ogg", 2 "ZorboWhiteNoise.ogg"
 extern std::array<std::string, 4> FeedbackSoundNames;
 extern bool FeedbackSoundsLoaded;  // the buffers are made and filled (once per program run)
 extern int32_t LastAlError;

@@ -1,10 +1,9 @@
 // Ogg Vorbis files: decoding whole files through the decode buffer and loading them into OpenAL
 // buffers.
 
-#include <vorbis/vorbisfile.h>
-
 #include <cstdio>
 #include <cstring>
+#include <vorbis/vorbisfile.h>
 
 #include "frame/fatal_stop.h"
 #include "frame/sound/sample_prefetch.h"

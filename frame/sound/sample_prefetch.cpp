@@ -46,8 +46,8 @@ void decodeQueuedSamples() {
     const int32_t entry = NextEntry.fetch_add(1);
     if (entry >= EntryCount) return;
     PrefetchedSound sound;
-    sound.stopNumber = decodeOggSound(Entries[static_cast<size_t>(entry)].path.c_str(), block.get(),
-                                      DecodeBufferBytes, sound.format, sound.rate, sound.byteCount);
+    sound.stopNumber = decodeOggSound(Entries[static_cast<size_t>(entry)].path.c_str(), block.get(), DecodeBufferBytes,
+                                      sound.format, sound.rate, sound.byteCount);
     if (sound.stopNumber == 0) sound.bytes.assign(block.get(), block.get() + sound.byteCount);
     {
       const std::lock_guard<std::mutex> hold(EntryLock);

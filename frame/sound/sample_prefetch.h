@@ -9,7 +9,6 @@
 // (std::exit): the workers are then asked to stop and joined before anything they use goes away.
 
 #include <AL/al.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -9,7 +9,6 @@
 // stop, so a loader or synthesizer that returns has succeeded (it returns true).
 
 #include <AL/al.h>
-
 #include <array>
 #include <cstdint>
 #include <string>
@@ -56,12 +55,12 @@ bool loadOggFile(const std::string& path, ALuint buffer);
 // Returns 0, or the stop number of the failure: 4023 the file cannot be opened, 4024 not an Ogg
 // Vorbis stream, 4025 a decoding error, 4073 the decoded sound does not fit the destination
 // (nothing beyond the capacity is written). Never stops itself; safe on any thread.
-int32_t decodeOggSound(const char* path, uint8_t* destination, int32_t capacity, ALenum& format,
-                       ALsizei& rate, int32_t& byteCount);
+int32_t decodeOggSound(const char* path, uint8_t* destination, int32_t capacity, ALenum& format, ALsizei& rate,
+                       int32_t& byteCount);
 
 // decodeOggSound, with its failure a fatal stop naming the path in the log line.
-void decodeOggFile(const char* path, uint8_t* destination, int32_t capacity, ALenum& format,
-                   ALsizei& rate, int32_t& byteCount);
+void decodeOggFile(const char* path, uint8_t* destination, int32_t capacity, ALenum& format, ALsizei& rate,
+                   int32_t& byteCount);
 
 // decodeOggFile into DecodeBuffer.
 void openOggStream(const char* path, ALenum& format, ALsizei& rate, int32_t& byteCount);

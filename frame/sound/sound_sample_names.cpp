@@ -1,7 +1,7 @@
 #include "frame/sound/sound_sample_names.h"
 
-const std::array<std::string_view, 12> SampleNoteNames {"C",   "Cis", "D",  "Dis", "E",   "F",
-                                                        "Fis", "G",   "Gis", "A",  "Ais", "B"};
+const std::array<std::string_view, 12> SampleNoteNames {"C",   "Cis", "D",   "Dis", "E",   "F",
+                                                        "Fis", "G",   "Gis", "A",   "Ais", "B"};
 
 namespace {
 

@@ -5,13 +5,11 @@
 //   1..61    flute C2..C7, one per semitone      "fluteC2.ogg", "fluteCis2.ogg" ...
 //   62..110  male voice C2..C6                   "maleC2.ogg" ...
 //   111..159 sine tone C2..C6                    "sinusC2.ogg" ...
-//   160..219 chords, 160 + 5 x root + type       "ChordC.ogg", "ChordCm.ogg", "ChordC7.ogg", "ChordCX.ogg", "ChordCm7.ogg"
-//   220..247 count clicks (WAV)                  "CountNumClick.wav" ...
-//   248..253 mascot feedback                     "ZorboFeedbackHmmm.ogg" ...
-//   254..257 named, never loaded
-//   258..277 male voice under flat names, octaves 2..5   "maleDes2.ogg" ...
-//   278      falling sine glide                  "SinusDown.ogg"
-//   279      silence (WAV)                       "emptySoundWav.wav"
+//   160..219 chords, 160 + 5 x root + type       "ChordC.ogg", "ChordCm.ogg", "ChordC7.ogg", "ChordCX.ogg",
+//   "ChordCm7.ogg" 220..247 count clicks (WAV)                  "CountNumClick.wav" ... 248..253 mascot feedback
+//   "ZorboFeedbackHmmm.ogg" ... 254..257 named, never loaded 258..277 male voice under flat names, octaves 2..5
+//   "maleDes2.ogg" ... 278      falling sine glide                  "SinusDown.ogg" 279      silence (WAV)
+//   "emptySoundWav.wav"
 
 #include <array>
 #include <cstdint>
@@ -26,8 +24,19 @@ extern const std::array<std::string, SampleCount> SampleFileNameTable;
 // SoundsFolder + the file name of sample n, filled by the loading step 321 (entry 0 stays empty).
 extern std::array<std::string, SampleCount> SoundFileNames;
 
-enum class SampleKind { None, Flute, MaleVoice, Sine, Chord, CountClick, MascotFeedback, Unused,
-                        MaleVoiceFlat, SineGlide, Silence };
+enum class SampleKind {
+  None,
+  Flute,
+  MaleVoice,
+  Sine,
+  Chord,
+  CountClick,
+  MascotFeedback,
+  Unused,
+  MaleVoiceFlat,
+  SineGlide,
+  Silence
+};
 
 SampleKind sampleKind(int32_t sample);
 

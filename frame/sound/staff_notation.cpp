@@ -1,16 +1,15 @@
 #include "frame/sound/staff_notation.h"
 
 #include <GL/gl.h>
-
 #include <cmath>
 
 #include "frame/fatal_stop.h"
+#include "frame/sound/tone_player.h"
+#include "frame/toolkit/drawing_helpers.h"
+#include "frame/toolkit/picture_loaders.h"
+#include "music/note_staff_position.h"
 #include "music/notes.h"
 #include "music/staff_positions.h"
-#include "frame/sound/tone_player.h"
-#include "frame/toolkit/picture_loaders.h"
-#include "frame/toolkit/drawing_helpers.h"
-#include "music/note_staff_position.h"
 
 namespace {
 
@@ -40,8 +39,7 @@ constexpr int32_t FallbackNotePicture = 73;
 
 void setColour(float r, float g, float b, float a) { glColor4f(r, g, b, a); }
 
-void drawNotationPicture(int32_t picture, double left, double bottom, double right, double top, double z,
-                         bool blend) {
+void drawNotationPicture(int32_t picture, double left, double bottom, double right, double top, double z, bool blend) {
   if (picture < 0 || picture >= static_cast<int32_t>(NotationPictures.size())) return;
   drawPictureQuad(NotationPictures[static_cast<size_t>(picture)], left, bottom, right, top, z, blend);
 }

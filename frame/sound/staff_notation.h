@@ -53,5 +53,4 @@ void drawStaffNote(int32_t x, int32_t key, int32_t note, int32_t colourKind);
 
 // Arrow colours 0..7 (others keep the current colour).
 void drawArrow(int32_t colour, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t lineWidth);
-void drawArrowAtDepth(int32_t colour, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t lineWidth,
-                      int32_t depth);
+void drawArrowAtDepth(int32_t colour, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t lineWidth, int32_t depth);

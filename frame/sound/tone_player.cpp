@@ -4,11 +4,10 @@
 
 #include "frame/fatal_stop.h"
 #include "frame/sound/sound_layer.h"
-#include "music/staff_positions.h"
 #include "frame/sound/voice_sequences.h"
+#include "music/staff_positions.h"
 
-VoiceRecord Voice1 {.VoiceNumber = 1}, Voice2 {.VoiceNumber = 2}, Voice3 {.VoiceNumber = 3},
-    Voice4 {.VoiceNumber = 4};
+VoiceRecord Voice1 {.VoiceNumber = 1}, Voice2 {.VoiceNumber = 2}, Voice3 {.VoiceNumber = 3}, Voice4 {.VoiceNumber = 4};
 VoiceRecord VoiceSnapshot1 {}, VoiceSnapshot2 {}, VoiceSnapshot3 {}, VoiceSnapshot4 {};
 std::array<int32_t, 5> VoiceSample {};
 std::array<int32_t, 5> VoicePlayingSample {};
@@ -136,9 +135,12 @@ void prepareVoiceSource(int32_t v, int32_t depthKind, VoiceSound sound) {
   if (instrument != InstrumentSilent) {
     if (sound == VoiceSound::Sample) {
       const int32_t note = semitoneOfStaffPosition(voice.StaffPosition);
-      if (instrument == InstrumentFlute) sample = fluteSampleOfNote(note);
-      else if (instrument == InstrumentSine) sample = sineSampleOfNote(note);
-      else sample = maleSampleOfNote(voiceUsesFlatSpelling(voice), note);
+      if (instrument == InstrumentFlute)
+        sample = fluteSampleOfNote(note);
+      else if (instrument == InstrumentSine)
+        sample = sineSampleOfNote(note);
+      else
+        sample = maleSampleOfNote(voiceUsesFlatSpelling(voice), note);
     } else {
       sample = SynthesizedToneMark + v;
     }
@@ -150,11 +152,11 @@ void prepareVoiceSource(int32_t v, int32_t depthKind, VoiceSound sound) {
     if (sound == VoiceSound::Tone)
       synthesizeTone(source, voice.ToneLength, toneBuffer, voice.ToneFrequency);
     else if (sound == VoiceSound::TwoTones)
-      synthesizeTwoTones(source, TwoToneLength1, TwoToneLength2, TwoToneFrequency1, TwoToneFrequency2,
-                         TwoToneGap, toneBuffer);
+      synthesizeTwoTones(source, TwoToneLength1, TwoToneLength2, TwoToneFrequency1, TwoToneFrequency2, TwoToneGap,
+                         toneBuffer);
     else
-      synthesizeTwoTones(source, AltTwoToneLength1, AltTwoToneLength2, AltTwoToneFrequency1,
-                         AltTwoToneFrequency2, AltTwoToneGap, toneBuffer);
+      synthesizeTwoTones(source, AltTwoToneLength1, AltTwoToneLength2, AltTwoToneFrequency1, AltTwoToneFrequency2,
+                         AltTwoToneGap, toneBuffer);
   } else {
     buffer = SoundBuffers[static_cast<size_t>(sample)];
   }
@@ -166,9 +168,7 @@ void prepareVoiceSource(int32_t v, int32_t depthKind, VoiceSound sound) {
 void playVoiceSample(int32_t v, int32_t depthKind) { prepareVoiceSource(v, depthKind, VoiceSound::Sample); }
 void playVoiceTone(int32_t v, int32_t depthKind) { prepareVoiceSource(v, depthKind, VoiceSound::Tone); }
 void playVoiceTwoTones(int32_t v, int32_t depthKind) { prepareVoiceSource(v, depthKind, VoiceSound::TwoTones); }
-void playVoiceTwoTonesAlt(int32_t v, int32_t depthKind) {
-  prepareVoiceSource(v, depthKind, VoiceSound::AltTwoTones);
-}
+void playVoiceTwoTonesAlt(int32_t v, int32_t depthKind) { prepareVoiceSource(v, depthKind, VoiceSound::AltTwoTones); }
 
 void playVoice(int32_t v, int32_t depthKind) {
   if (!isVoiceNumber(v)) return;
@@ -178,15 +178,20 @@ void playVoice(int32_t v, int32_t depthKind) {
   }
   VoiceRecord& voice = voiceRecord(v);
   voice.Armed = true;
-  if (voice.ToneFrequency == 0.0) playVoiceSample(v, depthKind);
-  else if (voice.ToneFrequency > 0.0) playVoiceTone(v, depthKind);
-  else if (voice.ToneFrequency == TwoTonePattern) playVoiceTwoTones(v, depthKind);
-  else playVoiceTwoTonesAlt(v, depthKind);
+  if (voice.ToneFrequency == 0.0)
+    playVoiceSample(v, depthKind);
+  else if (voice.ToneFrequency > 0.0)
+    playVoiceTone(v, depthKind);
+  else if (voice.ToneFrequency == TwoTonePattern)
+    playVoiceTwoTones(v, depthKind);
+  else
+    playVoiceTwoTonesAlt(v, depthKind);
 }
 
 void startVoiceSources(const std::array<bool, 4>& voices) {
   for (int32_t v = 1; v <= 4; ++v)
-    if (voices[static_cast<size_t>(v - 1)]) VoicePlayingSample[static_cast<size_t>(v)] = VoiceSample[static_cast<size_t>(v)];
+    if (voices[static_cast<size_t>(v - 1)])
+      VoicePlayingSample[static_cast<size_t>(v)] = VoiceSample[static_cast<size_t>(v)];
   for (int32_t v = 1; v <= 4; ++v)
     if (voices[static_cast<size_t>(v - 1)]) playSource(sourceOfVoice(v));
 }
@@ -228,7 +233,7 @@ void stopShakingVoices() {
 }
 
 void nextShakeOffset(int32_t& step) {
-  constexpr int32_t offsets[10][2] = {{0, 0},   {1, 0},  {1, 1},   {0, 1},  {-1, 1},
+  constexpr int32_t offsets[10][2] = {{0, 0},  {1, 0},   {1, 1},  {0, 1},  {-1, 1},
                                       {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}};
   if (step >= 0 && step <= 9) {
     ShakeOffsetX = offsets[step][0];

@@ -43,12 +43,12 @@ struct VoiceRecord {
   int32_t PointKind = 0;                   // colour 0..2 of the staff's pitch point
   int32_t Volume = 0;                      // percent: gain Volume / 100, brightness of the drawn note
   std::array<float, 3> SourcePosition {};  // x, y, z of the source; y stays 1.5
-  int32_t Instrument = 0;                   // InstrumentSilent, ..Flute, ..Sine, ..MaleVoice
-  bool Shown = false;                           // the sequences that play shown voices play it
-  bool Armed = false;                           // prepared by playVoice, may be started
-  double ToneFrequency = 0.0;                 // 0 sample, > 0 synthesized tone of that many Hz, < 0 two tones
-  int32_t ToneLength = 0;                   // ms of a synthesized tone
-  int32_t Shaking = 0;                      // 1: the staff draws the note with the shake offset
+  int32_t Instrument = 0;                  // InstrumentSilent, ..Flute, ..Sine, ..MaleVoice
+  bool Shown = false;                      // the sequences that play shown voices play it
+  bool Armed = false;                      // prepared by playVoice, may be started
+  double ToneFrequency = 0.0;              // 0 sample, > 0 synthesized tone of that many Hz, < 0 two tones
+  int32_t ToneLength = 0;                  // ms of a synthesized tone
+  int32_t Shaking = 0;                     // 1: the staff draws the note with the shake offset
 };
 
 extern VoiceRecord Voice1, Voice2, Voice3, Voice4;

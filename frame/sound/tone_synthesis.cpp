@@ -49,8 +49,8 @@ int32_t writeSineTone(uint8_t* destination, int32_t capacitySamples, int32_t len
   return i + 1;
 }
 
-int32_t writeTwoTones(uint8_t* destination, int32_t capacitySamples, int32_t firstLengthMs,
-                      int32_t secondLengthMs, double firstFrequency, double secondFrequency, int32_t silenceMs) {
+int32_t writeTwoTones(uint8_t* destination, int32_t capacitySamples, int32_t firstLengthMs, int32_t secondLengthMs,
+                      double firstFrequency, double secondFrequency, int32_t silenceMs) {
   int32_t count = writeSineTone(destination, capacitySamples, firstLengthMs, firstFrequency);
   if (count < 0) return -1;
   if (silenceMs != 0) {
@@ -99,8 +99,8 @@ bool synthesizeTone(ALuint source, int32_t lengthMs, ALuint buffer, double frequ
 bool synthesizeTwoTones(ALuint source, int32_t firstLengthMs, int32_t secondLengthMs, double firstFrequency,
                         double secondFrequency, int32_t silenceMs, ALuint buffer) {
   releaseSourceBuffer(source, 4034, 4035);
-  const int32_t samples = writeTwoTones(DecodeBuffer.data(), DecodeBufferBytes / 2, firstLengthMs,
-                                        secondLengthMs, firstFrequency, secondFrequency, silenceMs);
+  const int32_t samples = writeTwoTones(DecodeBuffer.data(), DecodeBufferBytes / 2, firstLengthMs, secondLengthMs,
+                                        firstFrequency, secondFrequency, silenceMs);
   uploadTone(source, buffer, samples, 4036);
   return true;
 }

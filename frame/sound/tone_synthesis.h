@@ -18,8 +18,8 @@ inline constexpr double ToneAmplitude = 28000.0;
 int32_t writeSineTone(uint8_t* destination, int32_t capacitySamples, int32_t lengthMs, double frequency);
 
 // The samples of two tones with a silence between them; the count, or -1 when they do not fit.
-int32_t writeTwoTones(uint8_t* destination, int32_t capacitySamples, int32_t firstLengthMs,
-                      int32_t secondLengthMs, double firstFrequency, double secondFrequency, int32_t silenceMs);
+int32_t writeTwoTones(uint8_t* destination, int32_t capacitySamples, int32_t firstLengthMs, int32_t secondLengthMs,
+                      double firstFrequency, double secondFrequency, int32_t silenceMs);
 
 // The number of samples of a length in milliseconds at 44,100 Hz: L x 44.1 rounded, halves to even.
 int64_t samplesOfMilliseconds(int32_t lengthMs);

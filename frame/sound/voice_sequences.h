@@ -21,13 +21,13 @@
 #include <array>
 #include <cstdint>
 
-extern int32_t SequenceCommand;                   // the step to run when the delay has run out; 0 none
-extern int32_t SequenceDelay;                     // frames still to wait
-extern int32_t SequenceParameter;                 // the wait of command 19
-extern std::array<int32_t, 9> SequenceStepDelays; // D1..D9 of the timed sequences
-extern int32_t SequenceStepCount;                 // voices, chords or pairs the timed sequences play, 0..4
-extern int32_t SequenceHoldTime;                  // the hold of command 7 (0)
-extern bool ShakeOnPlay;                          // every voice a step prepares is marked shaking
+extern int32_t SequenceCommand;                    // the step to run when the delay has run out; 0 none
+extern int32_t SequenceDelay;                      // frames still to wait
+extern int32_t SequenceParameter;                  // the wait of command 19
+extern std::array<int32_t, 9> SequenceStepDelays;  // D1..D9 of the timed sequences
+extern int32_t SequenceStepCount;                  // voices, chords or pairs the timed sequences play, 0..4
+extern int32_t SequenceHoldTime;                   // the hold of command 7 (0)
+extern bool ShakeOnPlay;                           // every voice a step prepares is marked shaking
 
 // The command runs in the next stepVoiceSequence.
 void startVoiceSequence(int32_t command, int32_t parameter);

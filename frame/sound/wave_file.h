@@ -6,15 +6,14 @@
 // reader to stay aligned; the data chunk holds at most 26,460,000 bytes.
 
 #include <AL/al.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 struct WaveSound {
-  ALenum format;      // AL_FORMAT_MONO8, _STEREO8, _MONO16 or _STEREO16
-  ALsizei rate;       // the file's sampling rate
-  int32_t byteCount;  // bytes of the data chunk
+  ALenum format;        // AL_FORMAT_MONO8, _STEREO8, _MONO16 or _STEREO16
+  ALsizei rate;         // the file's sampling rate
+  int32_t byteCount;    // bytes of the data chunk
   const uint8_t* data;  // the data chunk, valid until the next read
 };
 

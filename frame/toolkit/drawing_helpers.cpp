@@ -12,8 +12,7 @@ int32_t loopAnimationPictureIndex(int32_t frame) {
   return frame % LoopAnimationPictureCount;
 }
 
-void drawPictureQuad(GLuint texture, double left, double bottom, double right, double top, double z,
-                     bool blend) {
+void drawPictureQuad(GLuint texture, double left, double bottom, double right, double top, double z, bool blend) {
   if (texture == 0) return;
   glEnable(GL_TEXTURE_2D);
   glEnable(GL_CULL_FACE);

@@ -3,7 +3,6 @@
 // an ellipse outline, and the textured quad that pictures are drawn with.
 
 #include <GL/gl.h>
-
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -34,8 +33,8 @@ struct EllipsePoint {
   double X, Y;
 };
 template <typename Visit>
-void forEachEllipsePoint(int32_t centreX, int32_t centreY, int32_t segments, double radiusX,
-                         double radiusY, Visit&& visit) {
+void forEachEllipsePoint(int32_t centreX, int32_t centreY, int32_t segments, double radiusX, double radiusY,
+                         Visit&& visit) {
   if (segments <= 0) return;
   const double angle = 2.0 * M_PI / segments;
   const double c = std::cos(angle);
@@ -52,12 +51,10 @@ void forEachEllipsePoint(int32_t centreX, int32_t centreY, int32_t segments, dou
 
 // Draws an ellipse outline as one closed line loop in the current colour with the given line
 // width (afterwards 1). segments <= 0 draws nothing.
-void drawEllipse(int32_t centreX, int32_t centreY, int32_t segments, double radiusX, double radiusY,
-                 int32_t lineWidth);
+void drawEllipse(int32_t centreX, int32_t centreY, int32_t segments, double radiusX, double radiusY, int32_t lineWidth);
 
 // A picture quad (left, bottom)..(right, top) at depth z, the picture's first row at the top:
 // texturing and back-face culling on, the texture bound, an alpha test passing alpha above 0.1,
 // blending (source alpha, one minus source alpha) when `blend`. Afterwards the alpha test,
 // blending and texturing are off; culling stays on. Texture 0 draws nothing.
-void drawPictureQuad(GLuint texture, double left, double bottom, double right, double top, double z,
-                     bool blend);
+void drawPictureQuad(GLuint texture, double left, double bottom, double right, double top, double z, bool blend);

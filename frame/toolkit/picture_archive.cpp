@@ -1,10 +1,9 @@
 #include "frame/toolkit/picture_archive.h"
 
 #include <GL/glu.h>
-#include <zlib.h>
-
 #include <cstdio>
 #include <cstring>
+#include <zlib.h>
 
 #include "frame/fatal_stop.h"
 

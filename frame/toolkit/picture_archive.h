@@ -22,7 +22,6 @@
 //   4273 a block read in the middle of a size field fails
 
 #include <GL/gl.h>
-
 #include <cstdint>
 #include <string>
 

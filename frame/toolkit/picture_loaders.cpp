@@ -2,9 +2,9 @@
 
 #include "frame/fatal_stop.h"
 #include "frame/globals.h"
-#include "frame/toolkit/picture_sets.h"
 #include "frame/toolkit/drawing_helpers.h"
 #include "frame/toolkit/picture_archive.h"
+#include "frame/toolkit/picture_sets.h"
 #include "frame/toolkit/status_bar.h"
 
 std::array<GLuint, Images6EntryCount> Images6Pictures {};
@@ -20,9 +20,7 @@ namespace {
 
 bool ScreenPicturesLoaded = false;
 
-void openArchive(PictureSetId set) {
-  openPictureArchive(ImagesFolder + std::string(pictureSet(set).archiveName));
-}
+void openArchive(PictureSetId set) { openPictureArchive(ImagesFolder + std::string(pictureSet(set).archiveName)); }
 
 // The sets read after start-up are found through the screens' picture folder.
 void openScreenArchive(PictureSetId set) {
@@ -54,9 +52,9 @@ void loadScreenPictures() {
 }
 
 int32_t images6PictureOfStep(int32_t step) {
-  if (step >= 5 && step <= 85) return step - 5;       // pictures 0..80
-  if (step >= 87 && step <= 167) return step - 6;     // pictures 81..161
-  if (step >= 172 && step <= 184) return step - 10;   // picture 162 (entry 174), then 163..174
+  if (step >= 5 && step <= 85) return step - 5;      // pictures 0..80
+  if (step >= 87 && step <= 167) return step - 6;    // pictures 81..161
+  if (step >= 172 && step <= 184) return step - 10;  // picture 162 (entry 174), then 163..174
   return -1;
 }
 

@@ -7,13 +7,12 @@
 // choice first shows them). A missing or damaged archive ends the program in the archive reader.
 
 #include <GL/gl.h>
-
 #include <array>
 #include <cstdint>
 
 #include "frame/toolkit/picture_sets.h"
 
-extern std::array<GLuint, Images6EntryCount> Images6Pictures;   // "Images6": entries 0..174
+extern std::array<GLuint, Images6EntryCount> Images6Pictures;    // "Images6": entries 0..174
 extern std::array<GLuint, NotationEntryCount> NotationPictures;  // "Images7": entries 0..115; 65 and 66 stay 0
 
 // Reads "Images8" into LoopAnimationPictures and "Images9" into StatusBarPictures, once per run:

@@ -25,7 +25,8 @@ constexpr std::array<ArchivePicture, Count> expand(const std::array<PictureRun, 
   std::array<ArchivePicture, Count> pictures {};
   size_t next = 0;
   for (const PictureRun& run : runs)
-    for (int32_t i = 0; i < run.count && next < Count; ++i) pictures[next++] = {run.width, run.height, run.firstEntry + i};
+    for (int32_t i = 0; i < run.count && next < Count; ++i)
+      pictures[next++] = {run.width, run.height, run.firstEntry + i};
   return pictures;
 }
 
@@ -41,11 +42,11 @@ constexpr std::array<PictureRun, 3> Images6Runs {{
 }};
 
 constexpr std::array<PictureRun, 12> Images7Runs {{
-    {1, 86, 144, 0},   // treble clef
-    {1, 70, 70, 1},    // bass clef
-    {15, 95, 115, 2},  // key signatures
-    {21, 60, 140, 17}, // time signatures
-    {4, 50, 67, 61},   // notes (entries 65 and 66 get no picture)
+    {1, 86, 144, 0},    // treble clef
+    {1, 70, 70, 1},     // bass clef
+    {15, 95, 115, 2},   // key signatures
+    {21, 60, 140, 17},  // time signatures
+    {4, 50, 67, 61},    // notes (entries 65 and 66 get no picture)
     {21, 50, 67, 67},
     {27, 50, 67, 89},  // rests
     {3, 50, 67, 38},   // stem extensions
@@ -89,10 +90,9 @@ static_assert(pictureCountOf(Images8Runs) == 38 && pictureCountOf(Images9Runs) =
 
 }  // namespace
 
-const PictureSetId AllPictureSets[PictureSetCount] = {PictureSetId::Images6,  PictureSetId::Images7,
-                                                      PictureSetId::Images8,  PictureSetId::Images9,
-                                                      PictureSetId::Images36, PictureSetId::Images44,
-                                                      PictureSetId::Images53};
+const PictureSetId AllPictureSets[PictureSetCount] = {
+    PictureSetId::Images6,  PictureSetId::Images7,  PictureSetId::Images8, PictureSetId::Images9,
+    PictureSetId::Images36, PictureSetId::Images44, PictureSetId::Images53};
 
 const PictureSet& pictureSet(PictureSetId set) {
   static const PictureSet sets[PictureSetCount] = {

@@ -28,9 +28,9 @@ struct ArchivePicture {
 };
 
 struct PictureSet {
-  std::string_view archiveName;   // "Images53": the file name in the pictures folder
-  int32_t pictureCount;           // pictures in the archive
-  const ArchivePicture* pictures; // pictureCount pictures in archive order
+  std::string_view archiveName;    // "Images53": the file name in the pictures folder
+  int32_t pictureCount;            // pictures in the archive
+  const ArchivePicture* pictures;  // pictureCount pictures in archive order
 };
 
 const PictureSet& pictureSet(PictureSetId set);

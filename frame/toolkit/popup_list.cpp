@@ -1,7 +1,6 @@
 #include "frame/toolkit/popup_list.h"
 
 #include <GL/gl.h>
-
 #include <algorithm>
 
 #include "frame/toolkit/status_bar.h"
@@ -28,8 +27,8 @@ int32_t lastEntryBottom() {
 
 }  // namespace
 
-void addPopupEntry(int32_t index, int32_t kind, int32_t left, int32_t right, int32_t bottom,
-                   int32_t top, int32_t state, int32_t flag, const std::string& caption) {
+void addPopupEntry(int32_t index, int32_t kind, int32_t left, int32_t right, int32_t bottom, int32_t top, int32_t state,
+                   int32_t flag, const std::string& caption) {
   if (index < 0 || index >= PopupEntryCapacity) return;
   Widget& entry = PopupEntries[static_cast<size_t>(index)];
   const int32_t drop = PopupEntrySpacing * (index + 1);

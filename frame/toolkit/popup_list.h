@@ -20,16 +20,16 @@ inline constexpr int32_t PopupNoHit = 999;
 inline constexpr int32_t PopupEntrySpacing = 22;  // entry i lies 22 x (i + 1) pixels below the opener
 
 extern bool PopupOpen;
-extern int32_t PopupListId;       // the screen's number of the open list; 0 none
-extern int32_t PopupEntryCount;   // 1..16
-extern Widget PopupFrame;         // copy of the opener: the title row; a press on it closes the list
-extern int32_t PopupHitIndex;     // entry hit by the last pointer event; 999 none
+extern int32_t PopupListId;      // the screen's number of the open list; 0 none
+extern int32_t PopupEntryCount;  // 1..16
+extern Widget PopupFrame;        // copy of the opener: the title row; a press on it closes the list
+extern int32_t PopupHitIndex;    // entry hit by the last pointer event; 999 none
 extern std::array<Widget, PopupEntryCapacity> PopupEntries;
 
 // Sets up entry i from the opener's rectangle moved down by 22 x (i + 1) pixels. Indices outside
 // 0..15 are ignored.
-void addPopupEntry(int32_t index, int32_t kind, int32_t left, int32_t right, int32_t bottom,
-                   int32_t top, int32_t state, int32_t flag, const std::string& caption);
+void addPopupEntry(int32_t index, int32_t kind, int32_t left, int32_t right, int32_t bottom, int32_t top, int32_t state,
+                   int32_t flag, const std::string& caption);
 
 // Opens list `listId` under the opener (whose State and Flag the screen has already set as it
 // wants them kept in the title row): PopupFrame := a copy of the opener, one push-button entry

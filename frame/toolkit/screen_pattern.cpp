@@ -65,9 +65,7 @@ void routeMotionToControls(const ScreenInput& screen, HitRoutine&& hit) {
   }
 }
 
-bool pointerOnEditedField(int x, int y) {
-  return EditedWidget && widgetContains(*EditedWidget, x, WindowHeight - y);
-}
+bool pointerOnEditedField(int x, int y) { return EditedWidget && widgetContains(*EditedWidget, x, WindowHeight - y); }
 
 }  // namespace
 
@@ -135,8 +133,8 @@ void handleScreenMouse(const ScreenInput& screen, int button, int state, int x, 
   for (const ScreenControl& control : screen.controls) {
     if (!controlShown(control) || !control.widget) continue;
     const ButtonActions& a = control.buttons;
-    if (handleWidgetButton(button, state, x, y, *control.widget, a.leftPress, a.rightPress,
-                           a.leftRelease, a.rightRelease, released)) {
+    if (handleWidgetButton(button, state, x, y, *control.widget, a.leftPress, a.rightPress, a.leftRelease,
+                           a.rightRelease, released)) {
       pending = releaseScreenButtons(screen, *control.widget);
       ToolTipLine.clear();
       anyHit = true;
@@ -147,8 +145,7 @@ void handleScreenMouse(const ScreenInput& screen, int button, int state, int x, 
 
 void handleScreenMotion(const ScreenInput& screen, int x, int y) {
   if (PopupOpen) {
-    const bool hit = routeToPopup(
-        screen, [&](Widget& widget, bool) { return handleWidgetDrag(x, y, widget, 0, 0); });
+    const bool hit = routeToPopup(screen, [&](Widget& widget, bool) { return handleWidgetDrag(x, y, widget, 0, 0); });
     if (!hit) *screen.pendingAction = 0;
     return;
   }
@@ -171,8 +168,7 @@ void handleScreenMotion(const ScreenInput& screen, int x, int y) {
 
 void handleScreenPassiveMotion(const ScreenInput& screen, int x, int y) {
   if (PopupOpen) {
-    const bool hit = routeToPopup(
-        screen, [&](Widget& widget, bool) { return handleWidgetHover(x, y, widget, 0); });
+    const bool hit = routeToPopup(screen, [&](Widget& widget, bool) { return handleWidgetHover(x, y, widget, 0); });
     if (!hit) *screen.pendingAction = 0;
     return;
   }
@@ -264,8 +260,7 @@ bool runSharedAction(const ScreenInput& screen, const ScreenActionHooks& hooks, 
         pending = 0;
       }
       return true;
-    default:
-      return pending <= 0;
+    default: return pending <= 0;
   }
 }
 

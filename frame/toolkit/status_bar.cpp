@@ -70,8 +70,8 @@ void drawLayout(const StatusBarLayout& layout) {
   drawFrame(layout.Frame, layout.RightEdge);
   if (layout.PictureNo >= 0 && layout.PictureNo < StatusBarPictureCount) {
     glColor4f(1.0f, 1.0f, 1.0f, 0.4f);
-    drawPictureQuad(StatusBarPictures[static_cast<size_t>(layout.PictureNo)], 0, 0,
-                    StatusBarPictureWidth, StatusBarPictureHeight, -6, false);
+    drawPictureQuad(StatusBarPictures[static_cast<size_t>(layout.PictureNo)], 0, 0, StatusBarPictureWidth,
+                    StatusBarPictureHeight, -6, false);
   }
   glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
   for (int32_t i = 0; i < layout.RowCount; ++i) {
@@ -96,8 +96,7 @@ void setAlert(std::string_view line1, std::string_view line2, std::string_view l
   glColor4f(0.9f, 0.9f, 0.9f, 0.4f);
 }
 
-StatusBarLayout statusBarLayout(int32_t pictureNo, std::string_view statusText, int32_t rightEdge,
-                                bool narrow) {
+StatusBarLayout statusBarLayout(int32_t pictureNo, std::string_view statusText, int32_t rightEdge, bool narrow) {
   StatusBarLayout layout;
   layout.PictureNo = pictureNo;
   layout.RightEdge = rightEdge;

@@ -6,7 +6,6 @@
 // texts of the screens go through the shared lines below.
 
 #include <GL/gl.h>
-
 #include <array>
 #include <cstdint>
 #include <string>
@@ -66,8 +65,7 @@ struct StatusBarLayout {
 
 // The layout of drawStatusBarOfWidth (narrow = false) or of drawNarrowStatusBar (narrow = true,
 // rightEdge 439) from the shared lines as they are now.
-StatusBarLayout statusBarLayout(int32_t pictureNo, std::string_view statusText, int32_t rightEdge,
-                                bool narrow);
+StatusBarLayout statusBarLayout(int32_t pictureNo, std::string_view statusText, int32_t rightEdge, bool narrow);
 
 // The ordinary bar (right edge 973); an Alert takes it over.
 void drawStatusBar(int32_t pictureNo, std::string_view statusText);

@@ -2,7 +2,6 @@
 
 #include <GL/freeglut.h>
 #include <GL/gl.h>
-
 #include <algorithm>
 #include <array>
 #include <string>
@@ -30,9 +29,9 @@ void drawRespectingPopup(void* font, std::string_view text, double x, double y, 
 
 void* bitmapFontHandle(int32_t font) {
   static const std::array<void*, 9> Handles {
-      GLUT_BITMAP_9_BY_15,        GLUT_BITMAP_9_BY_15,        GLUT_BITMAP_9_BY_15,
-      GLUT_BITMAP_8_BY_13,        GLUT_BITMAP_TIMES_ROMAN_10, GLUT_BITMAP_TIMES_ROMAN_24,
-      GLUT_BITMAP_HELVETICA_10,   GLUT_BITMAP_HELVETICA_12,   GLUT_BITMAP_HELVETICA_18,
+      GLUT_BITMAP_9_BY_15,      GLUT_BITMAP_9_BY_15,        GLUT_BITMAP_9_BY_15,
+      GLUT_BITMAP_8_BY_13,      GLUT_BITMAP_TIMES_ROMAN_10, GLUT_BITMAP_TIMES_ROMAN_24,
+      GLUT_BITMAP_HELVETICA_10, GLUT_BITMAP_HELVETICA_12,   GLUT_BITMAP_HELVETICA_18,
   };
   if (font < 0 || font >= static_cast<int32_t>(Handles.size())) return GLUT_BITMAP_9_BY_15;
   return Handles[static_cast<size_t>(font)];

@@ -1,7 +1,6 @@
 #include "frame/toolkit/text_field.h"
 
 #include <GL/gl.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -72,8 +71,8 @@ void initWidgetLayer() {
 }
 
 int32_t caretForOffset(int32_t offsetX) {
-  const auto caret = static_cast<int32_t>(
-      std::nearbyint(static_cast<double>(offsetX - FieldTextMargin) / FieldCharWidth));
+  const auto caret =
+      static_cast<int32_t>(std::nearbyint(static_cast<double>(offsetX - FieldTextMargin) / FieldCharWidth));
   return std::clamp(caret, 0, EditLength);
 }
 
@@ -85,9 +84,7 @@ std::string editDisplayText() {
   return text;
 }
 
-std::string fieldText(const Widget& field) {
-  return field.Kind == PasswordField ? field.SecretText : field.Caption;
-}
+std::string fieldText(const Widget& field) { return field.Kind == PasswordField ? field.SecretText : field.Caption; }
 
 void setFieldText(Widget& field, std::string_view text) {
   text = text.substr(0, 255);
@@ -164,9 +161,7 @@ std::string editFieldKey(unsigned char key) {
       EditDone = true;
       clearFocus();
       return EditSavedText;
-    default:
-      insertAtCaret(static_cast<char>(key));
-      break;
+    default: insertAtCaret(static_cast<char>(key)); break;
   }
   keepSecretText();
   return editDisplayText();

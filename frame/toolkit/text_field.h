@@ -19,17 +19,17 @@
 #include "frame/toolkit/widget.h"
 
 extern bool EditingActive;
-extern Widget* EditedWidget;      // the field being edited (or last edited)
-extern int32_t EditFieldNo;       // FieldNo of the edited field; 0 after Escape or when none is edited
+extern Widget* EditedWidget;  // the field being edited (or last edited)
+extern int32_t EditFieldNo;   // FieldNo of the edited field; 0 after Escape or when none is edited
 extern std::array<char, FieldTextCapacity + 1> EditBuffer;  // a zero byte at EditLength once ended
-extern int32_t EditLength;        // 0..EditMaxLength
-extern int32_t EditCaret;         // 0..EditLength: the number of characters before the caret
-extern int32_t EditMaxLength;     // the edited field's MaxLength (1..127)
+extern int32_t EditLength;                                  // 0..EditMaxLength
+extern int32_t EditCaret;                                   // 0..EditLength: the number of characters before the caret
+extern int32_t EditMaxLength;                               // the edited field's MaxLength (1..127)
 extern std::string EditSavedText;    // the field's caption when editing began; Escape restores it
 extern std::string EditSavedSecret;  // a password field's real text when editing began
 extern bool EditDone;
-extern unsigned char LastEditKey;    // the last key given to editFieldKey
-extern Widget* FocusedWidget;        // the widget whose Focus flag is set, or null
+extern unsigned char LastEditKey;         // the last key given to editFieldKey
+extern Widget* FocusedWidget;             // the widget whose Focus flag is set, or null
 extern int32_t CaretX, CaretY1, CaretY2;  // the caret line to draw this frame; CaretX 0 = none
 
 // Width of a character of font 2 and the margin before a field's first character.

@@ -17,9 +17,8 @@ void recordPointer(Widget& widget, int32_t x, int32_t py) {
 
 }  // namespace
 
-void createWidget(int32_t fieldNo, Widget& widget, int32_t kind, int32_t left, int32_t right,
-                  int32_t bottom, int32_t top, int32_t state, int32_t flag, const std::string& caption,
-                  Widget* previous) {
+void createWidget(int32_t fieldNo, Widget& widget, int32_t kind, int32_t left, int32_t right, int32_t bottom,
+                  int32_t top, int32_t state, int32_t flag, const std::string& caption, Widget* previous) {
   CaptionFont = 2;
   widget.Identity = &widget;
   widget.FieldNo = fieldNo;
@@ -45,9 +44,9 @@ bool widgetContains(const Widget& widget, int32_t x, int32_t py) {
   return widget.Left < x && x < widget.Right && widget.Bottom < py && py < widget.Top;
 }
 
-bool handleWidgetButton(int button, int buttonState, int x, int y, Widget& widget,
-                        int32_t leftPressAction, int32_t rightPressAction, int32_t leftReleaseAction,
-                        int32_t rightReleaseAction, int32_t& releasedAction) {
+bool handleWidgetButton(int button, int buttonState, int x, int y, Widget& widget, int32_t leftPressAction,
+                        int32_t rightPressAction, int32_t leftReleaseAction, int32_t rightReleaseAction,
+                        int32_t& releasedAction) {
   const int32_t py = WindowHeight - y;
   if (!widgetContains(widget, x, py)) return false;
   if (buttonState == 0) {

@@ -10,21 +10,20 @@
 // GLUT delivers count y from the top; the hit routines convert them with WindowHeight.
 
 #include <GL/gl.h>
-
 #include <cstdint>
 #include <string>
 
 // Kinds of control.
 enum WidgetKind : int32_t {
   PushButton = 0,
-  CheckBox = 1,            // Flag 0 = ticked
-  OptionButton = 2,        // Flag 0 = selected
-  HorizontalSlider = 3,    // knob is a vertical line at Left + OffsetX
-  VerticalSlider = 5,      // knob is a horizontal line at Bottom + OffsetY
-  DropDownOpener = 6,      // a press opens the screen's popup list
-  TextField = 7,           // editable Caption
-  PasswordField = 8,       // as TextField, shown as one "*" per character
-  PictureButton = 12,      // draws Texture or AltTexture instead of a frame
+  CheckBox = 1,          // Flag 0 = ticked
+  OptionButton = 2,      // Flag 0 = selected
+  HorizontalSlider = 3,  // knob is a vertical line at Left + OffsetX
+  VerticalSlider = 5,    // knob is a horizontal line at Bottom + OffsetY
+  DropDownOpener = 6,    // a press opens the screen's popup list
+  TextField = 7,         // editable Caption
+  PasswordField = 8,     // as TextField, shown as one "*" per character
+  PictureButton = 12,    // draws Texture or AltTexture instead of a frame
 };
 
 // Interaction states.
@@ -49,16 +48,16 @@ struct Widget {
   int32_t PointerX = 0, PointerY = 0;  // pointer (y bottom up) at the last hit
   int32_t KnobX = 0, KnobY = 0;        // a slider's knob position
   int32_t State = WidgetIdle;
-  int32_t Flag = 0;                    // meaning depends on the kind
-  int32_t OffsetX = 0, OffsetY = 0;    // pointer minus (Left, Bottom) at the last hit
-  std::string Caption;                 // at most 255 characters; a text field's text
-  int32_t Action = 0;                  // action code given by the last hit routine that hit it
-  int32_t FieldNo = 0;                 // text-field number (0 = not a numbered field)
-  Widget* Next = nullptr;              // next widget of the Tab ring
+  int32_t Flag = 0;                  // meaning depends on the kind
+  int32_t OffsetX = 0, OffsetY = 0;  // pointer minus (Left, Bottom) at the last hit
+  std::string Caption;               // at most 255 characters; a text field's text
+  int32_t Action = 0;                // action code given by the last hit routine that hit it
+  int32_t FieldNo = 0;               // text-field number (0 = not a numbered field)
+  Widget* Next = nullptr;            // next widget of the Tab ring
   bool Focus = false;
-  GLuint Texture = 0;                  // picture of a picture button, shown while Flag is 0
+  GLuint Texture = 0;  // picture of a picture button, shown while Flag is 0
   int32_t TextureWidth = 0, TextureHeight = 0;
-  GLuint AltTexture = 0;               // shown while Flag is not 0, at the size of Texture
+  GLuint AltTexture = 0;  // shown while Flag is not 0, at the size of Texture
   int32_t AltTextureWidth = 0, AltTextureHeight = 0;
 
   // A password field's real text. Its Caption only ever holds one "*" per character, so editing
@@ -70,15 +69,14 @@ struct Widget {
 };
 
 // Shared state of the layer.
-extern Widget* PressedWidget;     // Identity of the widget last pressed with the left button
-extern int32_t MouseButtonHeld;   // 1 after a left press on a widget, 2 after a right press, 0 after a release
-extern int32_t CaptionFont;       // bitmap font number of all captions (2)
+extern Widget* PressedWidget;    // Identity of the widget last pressed with the left button
+extern int32_t MouseButtonHeld;  // 1 after a left press on a widget, 2 after a right press, 0 after a release
+extern int32_t CaptionFont;      // bitmap font number of all captions (2)
 
 // Fills in a widget; previous is the widget created before it on the same screen, or null. A
 // screen closes its Tab ring by creating its first widget with its last widget as previous.
-void createWidget(int32_t fieldNo, Widget& widget, int32_t kind, int32_t left, int32_t right,
-                  int32_t bottom, int32_t top, int32_t state, int32_t flag, const std::string& caption,
-                  Widget* previous);
+void createWidget(int32_t fieldNo, Widget& widget, int32_t kind, int32_t left, int32_t right, int32_t bottom,
+                  int32_t top, int32_t state, int32_t flag, const std::string& caption, Widget* previous);
 
 // The strict hit test: Left < x < Right and Bottom < py < Top, with py counted from the bottom.
 bool widgetContains(const Widget& widget, int32_t x, int32_t py);
@@ -86,9 +84,9 @@ bool widgetContains(const Widget& widget, int32_t x, int32_t py);
 // Mouse button event (button 0 left, 1 middle, 2 right; buttonState 0 down, 1 up; x, y as GLUT
 // gives them). On a release over the widget the release action is also written into
 // releasedAction, the screen's <X>ReleasedAction. Returns whether the widget was hit.
-bool handleWidgetButton(int button, int buttonState, int x, int y, Widget& widget,
-                        int32_t leftPressAction, int32_t rightPressAction, int32_t leftReleaseAction,
-                        int32_t rightReleaseAction, int32_t& releasedAction);
+bool handleWidgetButton(int button, int buttonState, int x, int y, Widget& widget, int32_t leftPressAction,
+                        int32_t rightPressAction, int32_t leftReleaseAction, int32_t rightReleaseAction,
+                        int32_t& releasedAction);
 
 // Motion with a button held: state 2 and leftAction after a left press, else state 5 and rightAction.
 bool handleWidgetDrag(int x, int y, Widget& widget, int32_t leftAction, int32_t rightAction);
@@ -97,6 +95,4 @@ bool handleWidgetDrag(int x, int y, Widget& widget, int32_t leftAction, int32_t 
 bool handleWidgetHover(int x, int y, Widget& widget, int32_t hoverAction);
 
 // Whether the widget is a text or password field.
-inline bool isTextField(const Widget& widget) {
-  return widget.Kind == TextField || widget.Kind == PasswordField;
-}
+inline bool isTextField(const Widget& widget) { return widget.Kind == TextField || widget.Kind == PasswordField; }

@@ -134,8 +134,7 @@ void drawMark(const Widget& w, const DrawStyle& style) {
       setColour(KnobGrey);
       line(w.Left - 3, w.Bottom + w.OffsetY, w.Right + 3, w.Bottom + w.OffsetY, z);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -152,8 +151,7 @@ void drawCaption(const Widget& w, bool inFront) {
 void drawPictureButton(const Widget& w) {
   setColour(pictureButtonTint(w.State));
   const GLuint texture = w.Flag == 0 ? w.Texture : w.AltTexture;
-  drawPictureQuad(texture, w.Left, w.Bottom, w.Left + w.TextureWidth, w.Bottom + w.TextureHeight,
-                  -6, true);
+  drawPictureQuad(texture, w.Left, w.Bottom, w.Left + w.TextureWidth, w.Bottom + w.TextureHeight, -6, true);
 }
 
 void drawWithStyle(Widget& w, const DrawStyle& style) {

@@ -2,18 +2,18 @@
 // routines are ignored, screen 6 selects the introduction first, screen 25 ends the program, and
 // the end of the start-up loading sets up exactly the screens that have a set-up entry.
 
-#include <gtest/gtest.h>
+#include "app/screen_table.h"
 
+#include <gtest/gtest.h>
 #include <set>
 
-#include "frame/globals.h"
-#include "app/screen_table.h"
 #include "app/startup_screen.h"
 #include "app/terminate_screen.h"
-#include "lessons/lesson_loading.h"
-#include "veskon/veskon_test_screen.h"
-#include "users/first_use_screen.h"
+#include "frame/globals.h"
 #include "lessons/lesson_choice_screen.h"
+#include "lessons/lesson_loading.h"
+#include "users/first_use_screen.h"
+#include "veskon/veskon_test_screen.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 // The start-up screen's decisions: which screen follows for a users file, the progress shown per
 // loading step, and which archive picture each loading step reads into which texture entry.
 
+#include "app/startup_screen.h"
+
 #include <gtest/gtest.h>
 
-#include "frame/toolkit/picture_sets.h"
-#include "frame/toolkit/picture_loaders.h"
-#include "app/startup_screen.h"
 #include "frame/toolkit/drawing_helpers.h"
+#include "frame/toolkit/picture_loaders.h"
+#include "frame/toolkit/picture_sets.h"
 #include "support/fatal_stop_catcher.h"
 
 namespace {
@@ -18,12 +19,12 @@ TEST(StartupScreenTest, TheUsersFileDecidesTheNextScreen) {
     int64_t bytes;
     int32_t screen;
   } cases[] = {
-      {-1, 2},                        // missing or unreadable
-      {0, 2},                         // empty
-      {19 * RecordBytes, 2},          // 19 records: not loaded
-      {20 * RecordBytes - 1, 2},      // 19 whole records and a partial one
-      {20 * RecordBytes, 3},          // exactly 20 records
-      {20 * RecordBytes + 100, 3},    // 20 records and a partial record count as 20
+      {-1, 2},                      // missing or unreadable
+      {0, 2},                       // empty
+      {19 * RecordBytes, 2},        // 19 records: not loaded
+      {20 * RecordBytes - 1, 2},    // 19 whole records and a partial one
+      {20 * RecordBytes, 3},        // exactly 20 records
+      {20 * RecordBytes + 100, 3},  // 20 records and a partial record count as 20
       {21 * RecordBytes, 2},
   };
   for (const Case& c : cases) {
@@ -36,7 +37,7 @@ TEST(StartupScreenTest, ProgressLinesAndBarFollowTheSteps) {
   struct Case {
     int32_t step;
     int32_t lines;
-  } cases[] = {{0, 0}, {1, 1}, {85, 1}, {86, 2}, {185, 2}, {186, 3}, {302, 3},
+  } cases[] = {{0, 0},   {1, 1},   {85, 1},  {86, 2},  {185, 2}, {186, 3}, {302, 3},
                {303, 4}, {318, 4}, {319, 5}, {357, 5}, {358, 6}, {359, 6}};
   for (const Case& c : cases) EXPECT_EQ(progressLinesOfStep(c.step), c.lines) << c.step;
   EXPECT_DOUBLE_EQ(progressBarEnd(0), 345.0);

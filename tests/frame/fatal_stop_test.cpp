@@ -1,14 +1,13 @@
 // The fatal stop: its one log line and its exit code.
 
-#include <gtest/gtest.h>
+#include "frame/fatal_stop.h"
 
 #include <cstdio>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <unistd.h>
-
-#include "frame/fatal_stop.h"
 
 namespace {
 
@@ -23,8 +22,8 @@ class FatalStopTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // Tests run in parallel processes: each gets a log of its own.
-    path_ = ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-            "_" + std::to_string(getpid()) + "_debug.txt";
+    path_ = ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+            std::to_string(getpid()) + "_debug.txt";
     std::remove(path_.c_str());
   }
   void TearDown() override { std::remove(path_.c_str()); }

@@ -1,11 +1,11 @@
 // The frame timer's scheduling: the fixed frame grid, the capture clock with its early wakes, the
 // clamp and the window check.
 
-#include <gtest/gtest.h>
+#include "frame/frame_timer.h"
 
+#include <gtest/gtest.h>
 #include <vector>
 
-#include "frame/frame_timer.h"
 #include "frame/globals.h"
 #include "platform/clock.h"
 
@@ -95,7 +95,7 @@ TEST_F(FrameTimerTest, DelaysAreClampedTo0And464) {
 }
 
 TEST_F(FrameTimerTest, TheDelayArithmetic) {
-  EXPECT_EQ(delayToNextBlock(0), 47);     // 46.44 + 1
+  EXPECT_EQ(delayToNextBlock(0), 47);  // 46.44 + 1
   EXPECT_EQ(delayToNextBlock(2048), 1);
   EXPECT_EQ(delayToNextBlock(1000), 25);  // 23.76 + 1
   EXPECT_EQ(delayToNextBlock(4096), -45);

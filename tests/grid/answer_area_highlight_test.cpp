@@ -1,16 +1,16 @@
 // The answer-area highlight: fill reach and shading, cross, marker and outline of areas of every
 // level, the reference exceptions of the fine levels, and the fatal stops.
 
-#include <gtest/gtest.h>
+#include "grid/answer_area_highlight.h"
 
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
-#include "grid/answer_area_highlight.h"
 #include "grid/grid_levels.h"
-#include "support/grid_list_text.h"
 #include "grid_test_owners.h"
+#include "support/grid_list_text.h"
 
 namespace {
 
@@ -174,7 +174,7 @@ TEST(AnswerAreaHighlightTest, FatalStops) {
       {0, 2, 695, 1, 0, "S18518"},
       {13, 2, 695, 1, 0, "S18518"},
       {-3, 2, 695, 8, 9, "S18518"},
-      {1, 0, 695, 8, 9, ""},        // area 0 draws nothing, whatever the level and kinds
+      {1, 0, 695, 8, 9, ""},  // area 0 draws nothing, whatever the level and kinds
       {0, 0, 695, 1, 0, ""},
       {1, 1, 695, 8, 0, "Q0 S18513"},  // the first area begins with the fill colour
       {1, 2, 695, 8, 0, "Q1 S18513"},  // a shaded middle area begins with white

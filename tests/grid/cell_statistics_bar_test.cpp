@@ -1,14 +1,14 @@
 // The cell statistics bars: the parts of cells of every level, the layer borders from the counts,
 // the outline shapes and the one fatal stop with the caller's number.
 
-#include <gtest/gtest.h>
+#include "grid/cell_statistics_bar.h"
 
+#include <gtest/gtest.h>
 #include <string>
 
-#include "grid/cell_statistics_bar.h"
 #include "grid/grid_levels.h"
-#include "support/grid_list_text.h"
 #include "grid_test_owners.h"
+#include "support/grid_list_text.h"
 
 namespace {
 

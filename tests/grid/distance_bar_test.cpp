@@ -1,13 +1,13 @@
 // The distance strip as data: background, ticks of every level, thick ticks and labels.
 
-#include <gtest/gtest.h>
+#include "grid/distance_bar.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
-#include "grid/distance_bar.h"
-#include "support/grid_list_text.h"
 #include "grid_test_owners.h"
+#include "support/grid_list_text.h"
 
 namespace {
 
@@ -77,8 +77,8 @@ TEST(DistanceBarTest, GeometryAndLabels) {
     float x;
     bool large;
   };
-  const Label labels[] = {{0, "-12", 13.0f, true},  {1, "-11", 54.4f, false}, {3, "-9", 140.2f, false},
-                          {5, "-7", 223.0f, true},  {12, "0", 519.8f, true},  {13, "+1", 557.2f, false},
+  const Label labels[] = {{0, "-12", 13.0f, true},    {1, "-11", 54.4f, false},  {3, "-9", 140.2f, false},
+                          {5, "-7", 223.0f, true},    {12, "0", 519.8f, true},   {13, "+1", 557.2f, false},
                           {22, "+10", 923.8f, false}, {24, "+12", 1006.6f, true}};
   for (const Label& label : labels) {
     const GridCommand& text = test.commands[3 + label.index];

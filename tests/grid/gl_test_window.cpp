@@ -1,7 +1,6 @@
 #include "gl_test_window.h"
 
 #include <GL/gl.h>
-
 #include <cmath>
 
 #include "support/gl_test_window.h"

@@ -1,12 +1,11 @@
 // Grid levels, pitch cells and answer areas: the runs of the twelve levels and the names of the
 // answer areas.
 
-#include <gtest/gtest.h>
+#include "grid/grid_levels.h"
 
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
-
-#include "grid/grid_levels.h"
 
 namespace {
 
@@ -40,12 +39,10 @@ TEST(GridLevelsTest, TheLevelOfACellAndOfAnAreaFollowFromTheValueAlone) {
     int32_t areaLevel;
   };
   const Case cases[] = {
-      {0, 0, 0},     {1, 0, 1},     {2, 1, 1},      {6, 1, 2},      {7, 2, 2},       {15, 2, 3},
-      {16, 3, 3},    {57, 4, 6},    {58, 5, 6},     {203, 6, 8},    {204, 7, 8},     {274, 7, 8},
-      {275, 7, 9},   {350, 7, 9},   {351, 8, 9},    {395, 8, 9},    {396, 8, 10},    {547, 8, 11},
-      {548, 9, 11},  {694, 9, 12},
-      {695, 10, 12}, {758, 10, 12}, {759, 10, 0},   {989, 12, 0},   {1135, 12, 0},   {1136, 0, 0},
-      {1137, 0, 0},  {-1, 0, 0},
+      {0, 0, 0},     {1, 0, 1},    {2, 1, 1},    {6, 1, 2},     {7, 2, 2},    {15, 2, 3},   {16, 3, 3},
+      {57, 4, 6},    {58, 5, 6},   {203, 6, 8},  {204, 7, 8},   {274, 7, 8},  {275, 7, 9},  {350, 7, 9},
+      {351, 8, 9},   {395, 8, 9},  {396, 8, 10}, {547, 8, 11},  {548, 9, 11}, {694, 9, 12}, {695, 10, 12},
+      {758, 10, 12}, {759, 10, 0}, {989, 12, 0}, {1135, 12, 0}, {1136, 0, 0}, {1137, 0, 0}, {-1, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
@@ -65,18 +62,42 @@ TEST(GridLevelsTest, AreaNames) {
     const char* name;
   };
   const Case cases[] = {
-      {0, "NotInDistance"},          {1, "Distance1200Minus12"},   {2, "Distance1200OK"},
-      {3, "Distance1200Plus12"},     {7, "Distance600Plus6"},      {16, "Distance300Plus9"},
-      {20, "Distance200Minus8"},     {21, "Distance200Minus6"},    {25, "Distance200Plus2"},
-      {42, "Distance100Minus1"},     {79, "Distance50MinusH"},     {81, "Distance50PlusH"},
-      {82, "Distance50Plus1"},       {83, "Distance50Plus1H"},     {106, "Distance33Minus11T"},
-      {142, "Distance33PlusO"},      {143, "Distance33PlusT"},     {144, "Distance33Plus1"},
-      {177, "Distance33Plus12"},     {225, "Distance25MinusO"},    {228, "Distance25PlusH"},
-      {229, "Distance25PlusT"},      {276, "Distance20Minus11V"},  {335, "Distance20OK"},
-      {338, "Distance20PlusD"},      {339, "Distance20PlusV"},     {340, "Distance20Plus1"},
-      {395, "Distance20Plus12"},     {456, "Distance16OK"},        {459, "Distance16PlusD"},
-      {577, "Distance12OK"},         {638, "Distance7Minus12"},    {698, "Distance7OK"},
-      {697, "Distance7MinusO"},      {758, "Distance7Plus12"},     {759, ""},
+      {0, "NotInDistance"},
+      {1, "Distance1200Minus12"},
+      {2, "Distance1200OK"},
+      {3, "Distance1200Plus12"},
+      {7, "Distance600Plus6"},
+      {16, "Distance300Plus9"},
+      {20, "Distance200Minus8"},
+      {21, "Distance200Minus6"},
+      {25, "Distance200Plus2"},
+      {42, "Distance100Minus1"},
+      {79, "Distance50MinusH"},
+      {81, "Distance50PlusH"},
+      {82, "Distance50Plus1"},
+      {83, "Distance50Plus1H"},
+      {106, "Distance33Minus11T"},
+      {142, "Distance33PlusO"},
+      {143, "Distance33PlusT"},
+      {144, "Distance33Plus1"},
+      {177, "Distance33Plus12"},
+      {225, "Distance25MinusO"},
+      {228, "Distance25PlusH"},
+      {229, "Distance25PlusT"},
+      {276, "Distance20Minus11V"},
+      {335, "Distance20OK"},
+      {338, "Distance20PlusD"},
+      {339, "Distance20PlusV"},
+      {340, "Distance20Plus1"},
+      {395, "Distance20Plus12"},
+      {456, "Distance16OK"},
+      {459, "Distance16PlusD"},
+      {577, "Distance12OK"},
+      {638, "Distance7Minus12"},
+      {698, "Distance7OK"},
+      {697, "Distance7MinusO"},
+      {758, "Distance7Plus12"},
+      {759, ""},
       {-1, ""},
   };
   for (const Case& c : cases) {

@@ -1,11 +1,10 @@
 // The fatal stops of the grid model end the program with the owner's stop number: one log line and
 // the exit code stop number mod 250, the same for both owners.
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 
@@ -60,8 +59,8 @@ TEST(GridModelExitTest, StopsWriteTheirLineAndExitWithTheSameCodeForBothOwners) 
          areaToPitchCell(owner(o, i), 13, 58, 43, area);
        },
        18734, 234},
-      {"octave shift at level 0",
-       [&](TestOwners& o, bool i) { shiftCellByOctaves(owner(o, i), 0, 0, 58, 58, 58); }, 18735, 235},
+      {"octave shift at level 0", [&](TestOwners& o, bool i) { shiftCellByOctaves(owner(o, i), 0, 0, 58, 58, 58); },
+       18735, 235},
   };
   const std::string path = ::testing::TempDir() + "grid_model_debug.txt";
   for (const Case& c : cases) {

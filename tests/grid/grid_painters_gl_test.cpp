@@ -2,13 +2,12 @@
 // and outside their quads, split cells drawn after a marker (back-face culling on), and the ticks
 // of the distance strip at every level. Also saves a picture of the board for a person to look at.
 
-#include <gtest/gtest.h>
-
 #include <GL/gl.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 
+#include "frame/globals.h"
 #include "gl_test_window.h"
 #include "grid/answer_area_highlight.h"
 #include "grid/cell_statistics_bar.h"
@@ -16,7 +15,6 @@
 #include "grid/marker_pictures.h"
 #include "grid/pitch_cell_highlight.h"
 #include "grid_test_owners.h"
-#include "frame/globals.h"
 #include "veskon/screen_panels.h"
 
 namespace {
@@ -68,9 +66,9 @@ TEST_F(GridPaintersGlTest, FlatHighlightInsideAndOutsideItsQuads) {
   const int grey = blended(0, 0);
   const int red = blended(1, 0.4f);
   const int dark = blended(0, 0.4f);
-  expectPixel(990, 140, red, dark, dark);  // the lower-row part (inside the marker ring: transparent)
-  expectPixel(60, 295, red, dark, dark);   // the upper-row part, drawn after a marker with culling on
-  expectPixel(1000, 180, 40, 40, 160);     // the marker ring over the fill
+  expectPixel(990, 140, red, dark, dark);   // the lower-row part (inside the marker ring: transparent)
+  expectPixel(60, 295, red, dark, dark);    // the upper-row part, drawn after a marker with culling on
+  expectPixel(1000, 180, 40, 40, 160);      // the marker ring over the fill
   expectPixel(947, 180, grey, grey, grey);  // left of the lower-row part
   expectPixel(101, 340, grey, grey, grey);  // right of the upper-row part
   expectPixel(60, 200, grey, grey, grey);   // row 0 at C2 is not highlighted
@@ -86,7 +84,7 @@ TEST_F(GridPaintersGlTest, FlatHighlightInsideAndOutsideItsQuads) {
 
 TEST_F(GridPaintersGlTest, ShadedHighlightFadesToWhite) {
   owners_.testState.gridLevel = 1;
-  glEnable(GL_CULL_FACE);  // as a marker drawn before leaves it
+  glEnable(GL_CULL_FACE);                               // as a marker drawn before leaves it
   drawPitchCellHighlight(owners_.test, 3, 2, 1, 0, 0);  // C3: end of row 0, start of row 1
   // the start part in row 1: blue at the board's edge, white at x 524
   const Pixel edge = readPixel(40, 300);
@@ -168,14 +166,14 @@ TEST_F(GridPaintersGlTest, AnswerAreaHighlightOverTheStrip) {
   owners_.testState.gridLevel = 10;
   owners_.testState.referenceCell = 695;
   drawDistanceBar(owners_.test);
-  drawAnswerAreaHighlight(owners_.test, 459, 7, 1, 0, 0);  // fill 524.8 .. 553.78
+  drawAnswerAreaHighlight(owners_.test, 459, 7, 1, 0, 0);            // fill 524.8 .. 553.78
   const int red = static_cast<int>(255 * 0.4f + 0.6f * 255 + 0.5f);  // red 0.4 over the white strip
   const int rest = static_cast<int>(0.6f * 255 + 0.5f);
-  expectPixel(530, 131 + 45, red, rest, rest);    // inside the fill, away from the cross and ticks
-  expectPixel(520, 131 + 45, 255, 255, 255);      // left of it, the white strip
-  expectPixel(560, 131 + 45, 255, 255, 255);      // right of it
-  expectPixel(530, 131 + 60, 255, 255, 255);      // above the band (bottom + 55)
-  EXPECT_LT(readPixel(550, 131 + 33).r, 100);     // the cross's middle
+  expectPixel(530, 131 + 45, red, rest, rest);  // inside the fill, away from the cross and ticks
+  expectPixel(520, 131 + 45, 255, 255, 255);    // left of it, the white strip
+  expectPixel(560, 131 + 45, 255, 255, 255);    // right of it
+  expectPixel(530, 131 + 60, 255, 255, 255);    // above the band (bottom + 55)
+  EXPECT_LT(readPixel(550, 131 + 33).r, 100);   // the cross's middle
   EXPECT_FALSE(glIsEnabled(GL_BLEND));
   EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
 }
@@ -188,12 +186,12 @@ TEST_F(GridPaintersGlTest, PictureOfAnswerAreasOnTheStrip) {
     *owner.gridLevel = level;
     *owner.referenceCell = level == 7 ? 205 : 697;
     drawDistanceBar(owner);
-    const int32_t shift = level == 7 ? 0 : 396 - 105;  // areas of the level from the same places
-    drawAnswerAreaHighlight(owner, 141 + shift, 1, 3, 0, 0);    // the reference, blue
-    drawAnswerAreaHighlight(owner, 160 + shift, 6, 2, 3, 0);    // the target, green with its marker
-    drawAnswerAreaHighlight(owner, 125 + shift, 7, 1, 2, 0);    // a wrong answer, red with its marker
-    drawAnswerAreaHighlight(owner, 106 + shift, 2, 0, 0, 0);    // under the pointer
-    drawAnswerAreaHighlight(owner, 177 + shift, 5, 4, 0, 0);    // the logged answer at +12
+    const int32_t shift = level == 7 ? 0 : 396 - 105;         // areas of the level from the same places
+    drawAnswerAreaHighlight(owner, 141 + shift, 1, 3, 0, 0);  // the reference, blue
+    drawAnswerAreaHighlight(owner, 160 + shift, 6, 2, 3, 0);  // the target, green with its marker
+    drawAnswerAreaHighlight(owner, 125 + shift, 7, 1, 2, 0);  // a wrong answer, red with its marker
+    drawAnswerAreaHighlight(owner, 106 + shift, 2, 0, 0, 0);  // under the pointer
+    drawAnswerAreaHighlight(owner, 177 + shift, 5, 4, 0, 0);  // the logged answer at +12
   }
   const std::string folder = std::string(ZELVARO_BUILD_DIR) + "/screenshots";
   std::filesystem::create_directories(folder);
@@ -205,12 +203,12 @@ TEST_F(GridPaintersGlTest, StatisticsBarLayers) {
   const int grey = blended(0, 0);
   auto layer = [](float colour) { return static_cast<int>((colour * 0.6f + 0.9f * 0.4f) * 255 + 0.5f); };
   // (clear of the marker ring around (63, 140))
-  expectPixel(70, 70, layer(1), layer(0), layer(0));     // red: answered lower
-  expectPixel(70, 110, layer(0), layer(1), layer(0));    // green: correct
-  expectPixel(70, 150, layer(1), layer(1), layer(0));    // yellow: answered higher
-  expectPixel(95, 190, layer(1), layer(1), layer(1));    // white: timed out
-  expectPixel(110, 120, grey, grey, grey);               // beside the bar
-  const Pixel outline = readPixel(25, 120);               // the opaque blue outline
+  expectPixel(70, 70, layer(1), layer(0), layer(0));   // red: answered lower
+  expectPixel(70, 110, layer(0), layer(1), layer(0));  // green: correct
+  expectPixel(70, 150, layer(1), layer(1), layer(0));  // yellow: answered higher
+  expectPixel(95, 190, layer(1), layer(1), layer(1));  // white: timed out
+  expectPixel(110, 120, grey, grey, grey);             // beside the bar
+  const Pixel outline = readPixel(25, 120);            // the opaque blue outline
   EXPECT_EQ(outline.b, 255);
   EXPECT_EQ(outline.r, 0);
 }
@@ -222,9 +220,9 @@ TEST_F(GridPaintersGlTest, PictureOfStatisticsBarsAtLevel8) {
     int32_t cell, tested, timeouts, above, below;
   };
   const Counts counts[] = {
-      {351, 1, 0, 0, 0},  {353, 4, 1, 1, 1}, {362, 3, 0, 2, 0},  {377, 5, 0, 0, 4}, {399, 2, 1, 0, 0},
-      {401, 6, 0, 1, 1},  {430, 2, 0, 0, 2}, {447, 3, 1, 1, 0},  {453, 1, 0, 1, 0}, {480, 4, 0, 0, 0},
-      {497, 5, 2, 1, 1},  {520, 2, 0, 1, 1}, {547, 3, 0, 0, 3},
+      {351, 1, 0, 0, 0}, {353, 4, 1, 1, 1}, {362, 3, 0, 2, 0}, {377, 5, 0, 0, 4}, {399, 2, 1, 0, 0},
+      {401, 6, 0, 1, 1}, {430, 2, 0, 0, 2}, {447, 3, 1, 1, 0}, {453, 1, 0, 1, 0}, {480, 4, 0, 0, 0},
+      {497, 5, 2, 1, 1}, {520, 2, 0, 1, 1}, {547, 3, 0, 0, 3},
   };
   for (const Counts& c : counts) drawCellStatisticsBar(owners_.test, 8, c.cell, c.tested, c.timeouts, c.above, c.below);
   const std::string folder = std::string(ZELVARO_BUILD_DIR) + "/screenshots";

@@ -1,14 +1,13 @@
 // The marker pictures: where each quad lies, the octave boxes by OctaveMask, and (read back) the
 // drawing state each leaves.
 
-#include <gtest/gtest.h>
+#include "grid/marker_pictures.h"
 
 #include <GL/gl.h>
-
 #include <array>
+#include <gtest/gtest.h>
 
 #include "gl_test_window.h"
-#include "grid/marker_pictures.h"
 #include "grid_test_owners.h"
 
 namespace {
@@ -31,8 +30,7 @@ TEST(MarkerPicturesTest, QuadPlacement) {
       {MarkerPicture::Small, false, 760, 4, {760, 4, 64, 64, -8.0f}},
   };
   for (const Case& c : cases) {
-    const PictureQuad quad =
-        markerPictureQuad(c.introduction ? owners.introduction : owners.test, c.picture, c.x, c.y);
+    const PictureQuad quad = markerPictureQuad(c.introduction ? owners.introduction : owners.test, c.picture, c.x, c.y);
     EXPECT_EQ(quad.x, c.quad.x);
     EXPECT_EQ(quad.y, c.quad.y);
     EXPECT_EQ(quad.width, c.quad.width);
@@ -47,12 +45,10 @@ TEST(MarkerPicturesTest, OctaveBoxesCoverTheRowsLeftOut) {
     std::array<int32_t, 4> bottoms;  // of the boxes, in drawing order; -1 = none
   };
   const Case cases[] = {
-      {15, {-1, -1, -1, -1}},
-      {7, {5, -1, -1, -1}},       // octaves 3 to 5: the octave-2 row is covered
-      {8, {153, 305, 457, -1}},   // octave 2 alone
-      {1, {5, 153, 305, -1}},     // octave 5 alone
-      {0, {5, 153, 305, 457}},
-      {10, {153, 457, -1, -1}},
+      {15, {-1, -1, -1, -1}},   {7, {5, -1, -1, -1}},  // octaves 3 to 5: the octave-2 row is covered
+      {8, {153, 305, 457, -1}},                        // octave 2 alone
+      {1, {5, 153, 305, -1}},                          // octave 5 alone
+      {0, {5, 153, 305, 457}},  {10, {153, 457, -1, -1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mask);

@@ -1,13 +1,14 @@
 // The pitch-cell highlight: colours, marker offsets, the dispatch by grid level and distance-test
 // flag, range boxes, and the moment each fatal stop ends the drawing.
 
+#include "grid/pitch_cell_highlight.h"
+
 #include <gtest/gtest.h>
 
 #include "grid/grid_levels.h"
-#include "grid/pitch_cell_highlight.h"
 #include "grid/pitch_cell_layouts.h"
-#include "support/grid_list_text.h"
 #include "grid_test_owners.h"
+#include "support/grid_list_text.h"
 
 namespace {
 
@@ -20,8 +21,9 @@ GridDrawList highlight(GridOwner& owner, int32_t level, int32_t cell, int32_t fi
 }
 
 TEST(PitchCellHighlightTest, ColourKinds) {
-  const Rgba fills[8] = {{0, 0, 0, 0.4f},       {0, 0, 0.8f, 0.4f},    {0.6f, 0.4f, 0, 0.4f}, {0.5f, 0.7f, 0.4f, 0.8f},
-                         {0.6f, 0.8f, 0.5f, 0.8f}, {0.6f, 0.8f, 0.5f, 0.4f}, {0, 1, 0, 0.4f},       {1, 0, 0, 0.4f}};
+  const Rgba fills[8] = {{0, 0, 0, 0.4f},          {0, 0, 0.8f, 0.4f},       {0.6f, 0.4f, 0, 0.4f},
+                         {0.5f, 0.7f, 0.4f, 0.8f}, {0.6f, 0.8f, 0.5f, 0.8f}, {0.6f, 0.8f, 0.5f, 0.4f},
+                         {0, 1, 0, 0.4f},          {1, 0, 0, 0.4f}};
   const Rgba outlines[5] = {{0, 0, 0, 0.8f}, {1, 0, 0, 0.8f}, {0, 1, 0, 0.8f}, {0, 0, 1, 0.8f}, {0.8f, 0.8f, 0, 1}};
   Rgba colour {};
   for (int32_t kind = 0; kind < 8; ++kind) {
@@ -43,10 +45,25 @@ TEST(PitchCellHighlightTest, MarkerPhaseCirclesClockwiseFromTheRight) {
     int32_t dy;
   };
   const Case cases[] = {
-      {0, 0, 0},  {1, 1, 0},   {2, 1, -1},  {3, 0, -1},  {4, -1, -1}, {5, -1, 0},   {6, -1, 1},
-      {7, 0, 1},  {8, 1, 1},   {9, 0, 0},   {10, 1, 0},  {17, 1, 1},  {1000, 1, 0},
+      {0, 0, 0},
+      {1, 1, 0},
+      {2, 1, -1},
+      {3, 0, -1},
+      {4, -1, -1},
+      {5, -1, 0},
+      {6, -1, 1},
+      {7, 0, 1},
+      {8, 1, 1},
+      {9, 0, 0},
+      {10, 1, 0},
+      {17, 1, 1},
+      {1000, 1, 0},
       // a negative phase counts from its non-negative remainder
-      {-1, 1, 1}, {-8, 1, 0},  {-9, 0, 0},  {-10, 1, 1}, {INT32_MIN, 0, 1},
+      {-1, 1, 1},
+      {-8, 1, 0},
+      {-9, 0, 0},
+      {-10, 1, 1},
+      {INT32_MIN, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phase);
@@ -125,15 +142,16 @@ TEST(PitchCellHighlightTest, FineLevelsUseTheFineLayoutOnlyInDistanceMode) {
     const char* words;
   };
   const Case cases[] = {
-      {9, true, 548, "Q4 M-1,52 L5w4"},    // fine layout, rebased 548
-      {9, false, 548, "Q4 M-1,52 L5w4"},   // level-7 layout, rebased 204
+      {9, true, 548, "Q4 M-1,52 L5w4"},   // fine layout, rebased 548
+      {9, false, 548, "Q4 M-1,52 L5w4"},  // level-7 layout, rebased 204
       {12, true, 1135, "Q4 M973,508 L5w4"},
       {12, false, 1135, "Q4 M973,508 L5w4"},
-      {10, false, 548, ""},                // a level-9 cell at level 10
+      {10, false, 548, ""},  // a level-9 cell at level 10
       {10, true, 548, ""},
       {11, true, 842 + 108, "Q4 M-1,508 L5w4 Q4 M923,356 L5w4"},   // C5 lowered: row 3 first
       {11, false, 842 + 108, "Q4 M923,356 L5w4 Q4 M-1,508 L5w4"},  // the level-7 order: row 2 first
-      {9, true, 1, ""}, {12, false, 1, ""},
+      {9, true, 1, ""},
+      {12, false, 1, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " cell " << c.cell << " distance " << c.distanceTest);
@@ -151,8 +169,8 @@ TEST(PitchCellHighlightTest, FineLevelsUseTheFineLayoutOnlyInDistanceMode) {
   for (int32_t level = 1; level <= 8; ++level) {
     owners.testState.distanceTest = true;
     const int32_t cell = GridLevelLayouts[level].firstCell;
-    EXPECT_TRUE(sameVertices(highlight(owners.test, level, cell, 3, 1, 0, 0),
-                             highlight(owners.test, level, cell, 3, 1, 0, 2)));
+    EXPECT_TRUE(
+        sameVertices(highlight(owners.test, level, cell, 3, 1, 0, 0), highlight(owners.test, level, cell, 3, 1, 0, 2)));
   }
 }
 

@@ -1,15 +1,15 @@
 // The label of a pitch cell: its note name and its cents text.
 
-#include <gtest/gtest.h>
+#include "grid/pitch_cell_label.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
-#include "music/notes.h"
 #include "grid/grid_levels.h"
 #include "grid/pitch_cell_frequency.h"
-#include "grid/pitch_cell_label.h"
 #include "grid_test_owners.h"
+#include "music/notes.h"
 #include "support/fatal_stop_catcher.h"
 
 namespace {
@@ -22,17 +22,41 @@ TEST(PitchCellLabelTest, CellsOfEveryLevel) {
     const char* cents;
   };
   const Case cases[] = {
-      {2, "C2", ""},           {4, "C4", ""},           {6, "C6", ""},           {10, "F#3", ""},
-      {11, "C4", ""},          {19, "A2", ""},          {34, "D2", ""},          {57, "C6", ""},
-      {59, "C#2", ""},         {106, "C6", ""},         {108, "C2", " + 50 cents"},
-      {110, "C#2", " + 50 cents"}, {202, "B5", " + 50 cents"}, {203, "C6", ""},
-      {204, "C2", " - 33 cents"}, {205, "C2", ""},      {206, "C2", " + 33 cents"},
-      {350, "C6", " + 33 cents"}, {351, "C2", " - 50 cents"}, {352, "C2", " - 25 cents"},
-      {353, "C2", ""},         {354, "C2", " + 25 cents"}, {355, "C#2", " - 50 cents"},
-      {387, "A2", " - 50 cents"}, {546, "C6", " + 25 cents"}, {547, "C6", " + 50 cents"},
-      {548, "C2", " - 20 cents"}, {549, "C2", ""},      {694, "C6", " + 20 cents"},
-      {697, "C2", " + 16 cents"}, {842, "C2", " - 12 cents"}, {988, "C6", " + 12 cents"},
-      {989, "C2", " - 7 cents"}, {1134, "C6", ""},      {1135, "C6", " + 7 cents"},
+      {2, "C2", ""},
+      {4, "C4", ""},
+      {6, "C6", ""},
+      {10, "F#3", ""},
+      {11, "C4", ""},
+      {19, "A2", ""},
+      {34, "D2", ""},
+      {57, "C6", ""},
+      {59, "C#2", ""},
+      {106, "C6", ""},
+      {108, "C2", " + 50 cents"},
+      {110, "C#2", " + 50 cents"},
+      {202, "B5", " + 50 cents"},
+      {203, "C6", ""},
+      {204, "C2", " - 33 cents"},
+      {205, "C2", ""},
+      {206, "C2", " + 33 cents"},
+      {350, "C6", " + 33 cents"},
+      {351, "C2", " - 50 cents"},
+      {352, "C2", " - 25 cents"},
+      {353, "C2", ""},
+      {354, "C2", " + 25 cents"},
+      {355, "C#2", " - 50 cents"},
+      {387, "A2", " - 50 cents"},
+      {546, "C6", " + 25 cents"},
+      {547, "C6", " + 50 cents"},
+      {548, "C2", " - 20 cents"},
+      {549, "C2", ""},
+      {694, "C6", " + 20 cents"},
+      {697, "C2", " + 16 cents"},
+      {842, "C2", " - 12 cents"},
+      {988, "C6", " + 12 cents"},
+      {989, "C2", " - 7 cents"},
+      {1134, "C6", ""},
+      {1135, "C6", " + 7 cents"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cell);

@@ -1,13 +1,13 @@
 // Where the cells of every grid level lie on the pitch board: quads, shading, marker points and
 // outlines of every layout, from the layouts' own examples and beyond.
 
-#include <gtest/gtest.h>
+#include "grid/pitch_cell_layouts.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "grid/grid_levels.h"
-#include "grid/pitch_cell_layouts.h"
 
 namespace {
 
@@ -58,8 +58,8 @@ std::string describe(const CellPart& part) {
   }
   const char* open = part.outlineCount == 5 ? "[" : part.outline[0].x == left ? "<" : "";
   const char* close = part.outlineCount == 5 ? "]" : part.outline[0].x == left ? "" : ">";
-  text += " o" + std::string(open) + std::to_string(left) + "-" + std::to_string(right) + "," +
-          std::to_string(low) + "-" + std::to_string(high) + close;
+  text += " o" + std::string(open) + std::to_string(left) + "-" + std::to_string(right) + "," + std::to_string(low) +
+          "-" + std::to_string(high) + close;
   return text;
 }
 
@@ -104,7 +104,13 @@ TEST(PitchCellLayoutsTest, ShadedLevels) {
       {4, 45, "910W-1025F y204-355 m948,204 o911-1024,206-354> | 24F-140W y356-507 m24,356 o<26-137,358-506"},
       {4, 57, "910W-1025F y508-659 m948,508 o911-1024,510-658>"},
       // outside the level: nothing
-      {1, 7, ""}, {2, 6, ""}, {3, 15, ""}, {3, 33, ""}, {4, 32, ""}, {4, 58, ""}, {1, 1, ""},
+      {1, 7, ""},
+      {2, 6, ""},
+      {3, 15, ""},
+      {3, 33, ""},
+      {4, 32, ""},
+      {4, 58, ""},
+      {1, 1, ""},
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " cell " << c.cell);
@@ -161,8 +167,17 @@ TEST(PitchCellLayoutsTest, FlatLevels) {
       {8, 447, "938-958 y204-355 m910,204 o[940-957,206-354] | 14-34 y356-507 m-14,356 o[16-33,358-506]"},
       {8, 453, "130-149 y356-507 m101,356 o[132-147,358-506]"},
       {8, 547, "1015-1035 y508-659 m987,508 o[1017-1034,510-658]"},
-      {5, 57, ""}, {5, 107, ""}, {6, 106, ""}, {6, 204, ""}, {7, 203, ""}, {7, 351, ""}, {8, 350, ""},
-      {8, 548, ""}, {9, 600, ""}, {0, 58, ""}, {13, 58, ""},
+      {5, 57, ""},
+      {5, 107, ""},
+      {6, 106, ""},
+      {6, 204, ""},
+      {7, 203, ""},
+      {7, 351, ""},
+      {8, 350, ""},
+      {8, 548, ""},
+      {9, 600, ""},
+      {0, 58, ""},
+      {13, 58, ""},
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " cell " << c.cell);
@@ -199,7 +214,8 @@ TEST(PitchCellLayoutsTest, FineLevelsWithTheirShifts) {
       // shifts outside 0..4 draw the unshifted sub-cell
       {550, 7, "74-100 y52-203 m49,52 o[77-98,54-202]"},
       {548, -1, "24-49 y52-203 m-1,52 o[27-47,54-202]"},
-      {547, 2, ""}, {695, 2, ""},
+      {547, 2, ""},
+      {695, 2, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "cell " << c.cell << " shift " << c.shift);

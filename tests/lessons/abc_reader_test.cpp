@@ -2,7 +2,6 @@
 // chord symbols, lyrics and header fields of a tune text.
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "lesson_test_support.h"
@@ -21,11 +20,11 @@ TEST(AbcReader, NoteLengthsFollowTheUnitLength) {
   } cases[] = {
       {"L:1/8\nC D2 E/ F// G3/2", 5, "8 16 4 2 12"},
       {"L:3/8\nC D2 E/ F// G3/2", 5, "8 16 4 2 12"},  // only the denominator counts
-      {"C D/ E2", 3, "64 32 128"},                     // no "L:": the unit is a whole note
-      {"L:C\nC C2", 2, "16 32"},                       // "L:C" makes a quarter note the unit
+      {"C D/ E2", 3, "64 32 128"},                    // no "L:": the unit is a whole note
+      {"L:C\nC C2", 2, "16 32"},                      // "L:C" makes a quarter note the unit
       {"L:1/16\nC C2 C/ C3", 4, "4 8 2 12"},
-      {"L:1/4\nC/3 C3/4 C///", 3, "5 12 2"},          // integer arithmetic; '///' divides by 8
-      {"L:1/8\nC\nL:1/4\nC", 2, "8 16"},              // a field acts from its line onward
+      {"L:1/4\nC/3 C3/4 C///", 3, "5 12 2"},  // integer arithmetic; '///' divides by 8
+      {"L:1/8\nC\nL:1/4\nC", 2, "8 16"},      // a field acts from its line onward
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -41,12 +40,9 @@ TEST(AbcReader, BrokenRhythmLengthensOneNoteAndShortensTheOther) {
     int32_t count;
     const char* lengths;
   } cases[] = {
-      {"L:1/8\nA>B", 2, "12 4"},
-      {"L:1/8\nA<B", 2, "4 12"},
-      {"L:1/8\nA>B C", 3, "12 4 8"},
-      {"L:1/8\nA>B>C", 3, "12 6 4"},    // the second '>' acts on a note already shortened
-      {"L:1/8\nA<B<C", 3, "4 6 12"},
-      {"L:1/8\nA>\nB", 2, "12 8"},      // a '>' at the end of a line does not reach the next
+      {"L:1/8\nA>B", 2, "12 4"},     {"L:1/8\nA<B", 2, "4 12"},
+      {"L:1/8\nA>B C", 3, "12 4 8"}, {"L:1/8\nA>B>C", 3, "12 6 4"},  // the second '>' acts on a note already shortened
+      {"L:1/8\nA<B<C", 3, "4 6 12"}, {"L:1/8\nA>\nB", 2, "12 8"},  // a '>' at the end of a line does not reach the next
       {"L:1/4\nA2>B", 2, "48 8"},
   };
   for (const auto& c : cases) {
@@ -62,12 +58,11 @@ TEST(AbcReader, TempoFieldsGiveQuarterNotesPerMinute) {
     const char* fields;
     int32_t tempo;
   } cases[] = {
-      {"Q:1/4=120", 120}, {"Q:1/8=120", 60},          {"Q:3/8=60", 30},   // the note value's numerator is ignored
-      {"Q:1/2=60", 120},  {"Q: 1/4 = 90", 90},        {"Q:1/3=100", 133},
-      {"Q:1/8=5", 2},     {"Q:1/8=7", 4},                                 // halves to even
-      {"Q:120", 480},                                                     // before any "L:" the unit is a whole note
-      {"L:1/8\nQ:120", 60}, {"L:1/4\nQ:96", 96},
-      {"Q:1/4=60\nQ:1/4=72", 72},                                          // the last field holds
+      {"Q:1/4=120", 120},   {"Q:1/8=120", 60},   {"Q:3/8=60", 30},  // the note value's numerator is ignored
+      {"Q:1/2=60", 120},    {"Q: 1/4 = 90", 90}, {"Q:1/3=100", 133},
+      {"Q:1/8=5", 2},       {"Q:1/8=7", 4},  // halves to even
+      {"Q:120", 480},                        // before any "L:" the unit is a whole note
+      {"L:1/8\nQ:120", 60}, {"L:1/4\nQ:96", 96}, {"Q:1/4=60\nQ:1/4=72", 72},  // the last field holds
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fields);
@@ -94,16 +89,16 @@ TEST(AbcReader, KeysSetTheLetterAccidentalsAndModes) {
       {"K:Bm\nF C G", 1, 1, "215 185 220"},
       {"K:Bb\nB E A", 11, 0, "235 195 230"},
       {"K:Eb\nB E A", 4, 0, "235 195 225"},
-      {"K:F#\nE B", 14, 0, "210 240"},               // E sharp sounds as F, B stays
-      {"K:Cb\nC F", 13, 0, "170 200"},               // C flat sounds as B, F flat as E
+      {"K:F#\nE B", 14, 0, "210 240"},  // E sharp sounds as F, B stays
+      {"K:Cb\nC F", 13, 0, "170 200"},  // C flat sounds as B, F flat as E
       {"K:C#\nE B c", 12, 0, "210 250 255"},
       {"K:Em\nF", 6, 1, "215"},
       {"K:Am\nF G", 0, 1, "210 220"},
-      {"K:E minor\nF", 0, 0, "210"},                 // "Eminor" is no key name
-      {"K:G\nF\nK:C\nF", 0, 0, "215 210"},           // a key acts from its line onward
-      {"K:G\nF\nK:Xyz\nF", 0, 0, "215 215"},         // an unknown name leaves the accidentals
-      {"K:G\nz F", 6, 0, "220 215"},                 // a rest takes no key accidental
-      {"K:D\n^B _C _F =F", 1, 0, "250 170 200 210"}, // B sharp, C flat, F flat, F natural
+      {"K:E minor\nF", 0, 0, "210"},                  // "Eminor" is no key name
+      {"K:G\nF\nK:C\nF", 0, 0, "215 210"},            // a key acts from its line onward
+      {"K:G\nF\nK:Xyz\nF", 0, 0, "215 215"},          // an unknown name leaves the accidentals
+      {"K:G\nz F", 6, 0, "220 215"},                  // a rest takes no key accidental
+      {"K:D\n^B _C _F =F", 1, 0, "250 170 200 210"},  // B sharp, C flat, F flat, F natural
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -140,8 +135,8 @@ TEST(AbcReader, TessituraMovesTheTuneDownAndRestsToFixedPlaces) {
       {2, "c z", "180 100", "1 0", "160 24", "27 14"},  // the rest copies 180, is lowered to 110, becomes 100
       {2, "z", "100", "0", "24", "14"},
       {3, "C z c'", "180 220 320", "1 0 2", "160 24 280", "27 34 51"},
-      {1, "C", "40", "2", "20", "3"},      // middle C for a low voice: C2
-      {1, "C,", "-30", "2", "20", "0"},    // below A1: held at A1
+      {1, "C", "40", "2", "20", "3"},    // middle C for a low voice: C2
+      {1, "C,", "-30", "2", "20", "0"},  // below A1: held at A1
       {0, "a C,, D,,", "300 40 50", "1 2 1", "280 20 40", "48 3 5"},
   };
   for (const auto& c : cases) {
@@ -182,12 +177,12 @@ TEST(AbcReader, TiesAndSlursGetArcRolesSpansAndTieMarks) {
       {"(abc)", "1 2 3", "0 0 0", "0-2 0-2 0-2", "0-0 0-0 0-0", "1 0 -1"},
       {"a-a", "1 3", "1 3", "0-1 0-1", "0-0 0-0", "1 -1"},
       {"a-a-a", "1 2 3", "1 2 3", "0-2 0-2 0-2", "0-0 0-0 0-0", "1 -1 -1"},
-      {"(ab)", "1 3", "0 0", "0-1 0-1", "0-0 0-0", "1 -1"},  // a slur: no tie marks
+      {"(ab)", "1 3", "0 0", "0-1 0-1", "0-0 0-0", "1 -1"},                    // a slur: no tie marks
       {"((ab)c)", "1 3 3", "0 0 0", "0-1 0-1 0-0", "0-2 0-2 0-2", "2 -1 -1"},  // the outer arc on level 1
       {"c (d e) f", "0 1 3 0", "0 0 0 0", "0-0 1-2 1-2 0-0", "0-0 0-0 0-0 0-0", "0 1 -1 0"},
-      {"a-\nb", "1 3", "0 0", "0-1 0-1", "0-0 0-0", "1 -1"},  // a tie pending over a line end
+      {"a-\nb", "1 3", "0 0", "0-1 0-1", "0-0 0-0", "1 -1"},                   // a tie pending over a line end
       {"(ab))) c", "1 3 0", "0 0 0", "0-1 0-1 0-0", "0-0 0-0 0-0", "1 -3 0"},  // ends again: the same arc
-      {"a b) c", "0 3 0", "0 0 0", "0-1 0-1 0-0", "0-0 0-0 0-0", "0 -1 0"},  // no opening: note 0 serves
+      {"a b) c", "0 3 0", "0 0 0", "0-1 0-1 0-0", "0-0 0-0 0-0", "0 -1 0"},    // no opening: note 0 serves
   };
   for (const ArcCase& c : cases) {
     SCOPED_TRACE(c.text);
@@ -216,12 +211,12 @@ TEST(AbcReader, ShortNotesFormBeamGroupsUntilABlankOrALongerNote) {
       {"L:1/8\na b c d ", "0 0 0 0", "0 1 2 3", "0 0 0 0", "0 0 0 0"},  // each blank cancels a group of one
       {"L:1/16\ncdef ", "2 5 5 8", "0 0 0 0", "3 3 3 3", "3 3 3 3"},    // sixteenths
       {"L:1/16\ncd2e ", "2 3 8", "0 0 0", "2 2 2", "2 2 2"},
-      {"L:1/8\nab c4", "1 7 0", "0 0 0", "1 1 0", "1 1 0"},           // b (310) lies above a (300)
+      {"L:1/8\nab c4", "1 7 0", "0 0 0", "1 1 0", "1 1 0"},  // b (310) lies above a (300)
       {"L:1/8\ncgec ", "1 3 3 7", "0 0 0 0", "3 3 3 3", "1 1 1 1"},
       {"L:1/8\ngcg ", "1 3 7", "0 0 0", "2 2 2", "0 0 0"},  // an equal top only wins above the last note
       {"L:1/8\ngcgc ", "1 3 3 7", "0 0 0 0", "3 3 3 3", "2 2 2 2"},
-      {"L:1/8\ncd|ef ", "1 3 3 7", "0 0 0 0", "3 3 3 3", "3 3 3 3"},    // a bar line does not end a group
-      {"L:1/8\nab\ncd ", "1 7 1 7", "0 0 2 2", "1 1 3 3", "1 1 3 3"},   // a line break does
+      {"L:1/8\ncd|ef ", "1 3 3 7", "0 0 0 0", "3 3 3 3", "3 3 3 3"},   // a bar line does not end a group
+      {"L:1/8\nab\ncd ", "1 7 1 7", "0 0 2 2", "1 1 3 3", "1 1 3 3"},  // a line break does
       {"L:1/8\nab\r\ncd ", "1 7 1 7", "0 0 2 2", "1 1 3 3", "1 1 3 3"},
   };
   for (const BeamCase& c : cases) {
@@ -351,12 +346,11 @@ TEST(AbcReader, KeyNamesAreComparedExactly) {
     int32_t key;
     int32_t minor;
   } cases[] = {
-      {"C", 0, 0},    {"Am", 0, 1},   {"D", 1, 0},    {"Bm", 1, 1},   {"Db", 2, 0},   {"Bbm", 2, 1},
-      {"E", 3, 0},    {"C#m", 3, 1},  {"Eb", 4, 0},   {"Cm", 4, 1},   {"F", 5, 0},    {"Dm", 5, 1},
-      {"G", 6, 0},    {"Em", 6, 1},   {"Gb", 7, 0},   {"Ebm", 7, 1},  {"A", 8, 0},    {"F#m", 8, 1},
-      {"Ab", 9, 0},   {"Fm", 9, 1},   {"B", 10, 0},   {"G#m", 10, 1}, {"Bb", 11, 0},  {"Gm", 11, 1},
-      {"C#", 12, 0},  {"A#m", 12, 1}, {"Cb", 13, 0},  {"Abm", 13, 1}, {"F#", 14, 0},  {"D#m", 14, 1},
-      {"g", 0, 0},    {"Eminor", 0, 0}, {"Hm", 0, 1}, {"", 0, 0},
+      {"C", 0, 0},    {"Am", 0, 1},   {"D", 1, 0},   {"Bm", 1, 1},     {"Db", 2, 0},   {"Bbm", 2, 1}, {"E", 3, 0},
+      {"C#m", 3, 1},  {"Eb", 4, 0},   {"Cm", 4, 1},  {"F", 5, 0},      {"Dm", 5, 1},   {"G", 6, 0},   {"Em", 6, 1},
+      {"Gb", 7, 0},   {"Ebm", 7, 1},  {"A", 8, 0},   {"F#m", 8, 1},    {"Ab", 9, 0},   {"Fm", 9, 1},  {"B", 10, 0},
+      {"G#m", 10, 1}, {"Bb", 11, 0},  {"Gm", 11, 1}, {"C#", 12, 0},    {"A#m", 12, 1}, {"Cb", 13, 0}, {"Abm", 13, 1},
+      {"F#", 14, 0},  {"D#m", 14, 1}, {"g", 0, 0},   {"Eminor", 0, 0}, {"Hm", 0, 1},   {"", 0, 0},
   };
   for (const auto& c : cases) {
     std::array<int32_t, 7> accidentals {9, 9, 9, 9, 9, 9, 9};

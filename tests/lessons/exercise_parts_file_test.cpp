@@ -2,7 +2,6 @@
 // continuations, the end of the list, the end entry and the refusals of wrong lines.
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "frame/toolkit/random_numbers.h"
@@ -69,9 +68,9 @@ TEST(ExercisePartsFile, PartLinesGiveTheirFieldsAndMoveCodes) {
       {"0;3;f;0;0;a;0;d0.", 0, 0, 0, 0, 0, 1},
       {"0;3;f;0;0;a;0;r0.", 0, 0, 0, 0, 0, 1},
       {"0;3;f;0;0;a;0;R0.", 0, 0, 0, 0, 0, 1},
-      {"0;3;f;0;0;a;0;u 3.", 0, 0, 0, 0, 0, 8},                 // a blank between letter and number
+      {"0;3;f;0;0;a;0;u 3.", 0, 0, 0, 0, 0, 8},                     // a blank between letter and number
       {" 0 ; 3 ; f ; 10; 20 ; b ; 7 ; d 2 .", 0, 10, 20, 1, 7, 6},  // blanks around the fields
-      {"0;3;s;0x0;a;0;n.", 1, 0, 0, 0, 0, 0},                   // the character after low is not tested
+      {"0;3;s;0x0;a;0;n.", 1, 0, 0, 0, 0, 0},                       // the character after low is not tested
       {"0;3;f;0;0;a;0;n. anything after the full stop", 0, 0, 0, 0, 0, 0},
       {"\t0;3;f;0;0;a;0;u12.", 0, 0, 0, 0, 0, 35},
   };
@@ -104,7 +103,7 @@ TEST(ExercisePartsFile, ContinuationLinesJoinTheNextLine) {
 
 TEST(ExercisePartsFile, TheListEndsAtTheFirstLineThatDoesNotBeginWithADigit) {
   const char* endings[] = {"\r\n.\r\n", "\r\nend of parts\r\n", "\r\n\r\n", "\r\n   \r\n", "",
-                           "\n\n", "\r\n%comment\r\n"};
+                           "\n\n",      "\r\n%comment\r\n"};
   for (const char* ending : endings) {
     SCOPED_TRACE(testing::PrintToString(ending));
     EXPECT_EQ(readParts(Header + "0;3;f;0;0;a;0;n.\r\n4;5;f;0;0;a;0;n." + ending + "6;7;q;garbage\r\n"), 2);
@@ -135,8 +134,10 @@ TEST(ExercisePartsFile, ExerciseTypesAreNamedExactly) {
     const char* keyword;
     ExerciseType type;
   } cases[] = {
-      {"Pitch", ExerciseType::Pitch},          {"IntervalLast", ExerciseType::IntervalLast},
-      {"NameInterval", ExerciseType::NameInterval}, {"SeventhChord", ExerciseType::SeventhChord},
+      {"Pitch", ExerciseType::Pitch},
+      {"IntervalLast", ExerciseType::IntervalLast},
+      {"NameInterval", ExerciseType::NameInterval},
+      {"SeventhChord", ExerciseType::SeventhChord},
       {"VeskonTest", ExerciseType::VeskonTest},
   };
   for (const auto& c : cases) {
@@ -166,8 +167,8 @@ TEST(ExercisePartsFile, WrongPartLinesStopWithTheirNumbers) {
     int32_t stop;
   } cases[] = {
       {"0;3;f;0;0;a;0;n.\r\n5;7;f;0;0;a;0;n.", 7258},  // neither 0 nor 4
-      {"2;3;f;0;0;a;0;n.", 7258},                       // the first part starts at 0
-      {"0;100;f;0;0;a;0;n.", 7261},                     // not below the 100 notes
+      {"2;3;f;0;0;a;0;n.", 7258},                      // the first part starts at 0
+      {"0;100;f;0;0;a;0;n.", 7261},                    // not below the 100 notes
       {"0;3;f;0;52;a;0;n.", 7263},
       {"0;3;f;0;0;a;51;n.", 7264},
       {"0;3;f;0;0;a;0;u13.", 7265},

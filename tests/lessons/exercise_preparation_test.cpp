@@ -2,23 +2,23 @@
 // re-counted), random pitches by tessitura, interval moves, last pitches and interval marks, and
 // the lesson loading screen on the generated lesson folders.
 
-#include <gtest/gtest.h>
+#include "lessons/exercise_preparation.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "frame/globals.h"
-#include "music/tune_engine_state.h"
-#include "music/staff_positions.h"
 #include "frame/toolkit/random_numbers.h"
 #include "lesson_test_support.h"
-#include "lessons/exercise_preparation.h"
 #include "lessons/lesson_loading.h"
 #include "lessons/note_conversion.h"
+#include "music/note_staff_position.h"
+#include "music/staff_positions.h"
+#include "music/tune_engine_state.h"
 #include "option_globals_keeper.h"
 #include "support/fatal_stop_catcher.h"
-#include "music/note_staff_position.h"
 
 namespace {
 
@@ -146,7 +146,8 @@ TEST(ExercisePreparation, RandomNaturalPitchesFollowTheTessitura) {
 TEST(ExercisePreparation, RandomPitchesIncludeBlackKeysSpelledByTheKey) {
   bool black = false;
   for (uint32_t seed = 1; seed <= 20; ++seed) {
-    const int32_t parts = loadLesson("X:1\nM:4/4\nL:1/4\nQ:1/4=60\nK:F\n|C C C C|]\n", "Pitch\n1.0\n0;3;r;27;32;a;27;n.\n");
+    const int32_t parts =
+        loadLesson("X:1\nM:4/4\nL:1/4\nQ:1/4=60\nK:F\n|C C C C|]\n", "Pitch\n1.0\n0;3;r;27;32;a;27;n.\n");
     seedRandom(seed);
     prepareExercise(parts, 0);
     EXPECT_TRUE(FlatSpelling) << "F major writes flats";
@@ -202,7 +203,8 @@ TEST(ExercisePreparation, MovesSetEverySecondNoteFromTheNoteBefore) {
 }
 
 TEST(ExercisePreparation, MovesStayWithinTheNotesAndLeaveRestsAlone) {
-  const int32_t parts = loadLesson("X:1\nM:4/4\nL:1/4\nQ:1/4=60\nK:C\n|A,,, z C, D,|]\n", "Pitch\n1.0\n0;3;f;3;51;a;27;d5.\n");
+  const int32_t parts =
+      loadLesson("X:1\nM:4/4\nL:1/4\nQ:1/4=60\nK:C\n|A,,, z C, D,|]\n", "Pitch\n1.0\n0;3;f;3;51;a;27;d5.\n");
   const int32_t restPitch = exerciseNote(1).Pitch;
   prepareExercise(parts, 0);
   EXPECT_EQ(exerciseNote(0).Pitch, 0) << "A1";

@@ -3,28 +3,28 @@
 // options and their boxes, the popup lists, Start Test with its hand-over and saved settings, the
 // keyboard lesson list, and the octave picture's shading read back.
 
-#include <gtest/gtest.h>
-#include <stdlib.h>
+#include "lessons/lesson_choice_screen.h"
 
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <stdlib.h>
 #include <string>
 #include <vector>
 
 #include "frame/globals.h"
-#include "support/gl_test_window.h"
 #include "frame/toolkit/popup_list.h"
 #include "frame/toolkit/status_bar.h"
 #include "frame/toolkit/text_field.h"
-#include "support/toolkit_state.h"
 #include "lessons/exercise_screen.h"
 #include "lessons/lesson_settings.h"
 #include "lessons/note_selection_screen.h"
 #include "support/fatal_stop_catcher.h"
+#include "support/gl_test_window.h"
+#include "support/toolkit_state.h"
 #include "users/data_file_journal.h"
-#include "lessons/lesson_choice_screen.h"
 #include "users/user_records.h"
 #include "users/user_store.h"
 
@@ -322,11 +322,16 @@ TEST(LessonChoiceList, UpAndDownCycleThroughTheKeyboardList) {
     int key;
     const Widget* to;
   } cases[] = {
-      {row(0), SpecialDown, row(1)},        {row(6), SpecialDown, row(7)},
-      {row(7), SpecialDown, &PreviousPageButton}, {row(7), SpecialUp, row(6)},
-      {row(1), SpecialUp, row(0)},          {row(0), SpecialUp, &NextPageButton},
-      {&PreviousPageButton, SpecialDown, row(0)}, {&NextPageButton, SpecialUp, row(7)},
-      {&StartTestButton, SpecialDown, row(0)},    {&StartTestButton, SpecialUp, row(0)},
+      {row(0), SpecialDown, row(1)},
+      {row(6), SpecialDown, row(7)},
+      {row(7), SpecialDown, &PreviousPageButton},
+      {row(7), SpecialUp, row(6)},
+      {row(1), SpecialUp, row(0)},
+      {row(0), SpecialUp, &NextPageButton},
+      {&PreviousPageButton, SpecialDown, row(0)},
+      {&NextPageButton, SpecialUp, row(7)},
+      {&StartTestButton, SpecialDown, row(0)},
+      {&StartTestButton, SpecialUp, row(0)},
       {nullptr, SpecialUp, row(0)},
   };
   for (const auto& c : cases) EXPECT_EQ(nextLessonListFocus(c.from, c.key), c.to);

@@ -2,10 +2,9 @@
 // that names the file, never in a write outside a table, a hang or a division by zero. Notes that
 // fall outside the 75 note indices are held at the ends of the range.
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -43,22 +42,22 @@ FatalStop tuneStop(const std::string& path) {
 
 TEST(LessonFileFaults, DamagedTuneFilesStopWithTheirNumberAndTheFileName) {
   const FileFault faults[] = {
-      {"abc-line-too-long.txt", 3505},         // 1001 characters
-      {"abc-line-joined-too-long.txt", 3505},  // three lines joined by backslashes
-      {"abc-too-many-notes.txt", 3506},        // 5011 notes
-      {"abc-lyrics-past-table.txt", 3507},     // syllables beyond record 5010
-      {"abc-too-many-beat-events.txt", 3508},  // twenty notes of 1024 events
-      {"abc-slur-end-first.txt", 3509},        // ')' before the first note
-      {"abc-tuplet-at-end.txt", 3510},         // "(3" with one note after it
-      {"abc-meter-denominator-32.txt", 3511},  // a grid step of 0
-      {"abc-meter-numerator-0.txt", 3511},     // no beat number
-      {"abc-no-meter.txt", 3511},              // no "M:" in the first lesson
-      {"abc-unit-length-zero.txt", 3512},      // "L:1/0"
-      {"abc-unit-length-empty.txt", 3512},     // "L:"
-      {"abc-no-tempo.txt", 3513},              // no "Q:" in the first lesson
-      {"abc-tempo-zero.txt", 3513},            // "Q:1/4=0"
-      {"abc-tempo-note-value-zero.txt", 3513}, // "Q:1/0=120"
-      {"abc-note-too-long.txt", 3514},         // 2000 whole notes
+      {"abc-line-too-long.txt", 3505},          // 1001 characters
+      {"abc-line-joined-too-long.txt", 3505},   // three lines joined by backslashes
+      {"abc-too-many-notes.txt", 3506},         // 5011 notes
+      {"abc-lyrics-past-table.txt", 3507},      // syllables beyond record 5010
+      {"abc-too-many-beat-events.txt", 3508},   // twenty notes of 1024 events
+      {"abc-slur-end-first.txt", 3509},         // ')' before the first note
+      {"abc-tuplet-at-end.txt", 3510},          // "(3" with one note after it
+      {"abc-meter-denominator-32.txt", 3511},   // a grid step of 0
+      {"abc-meter-numerator-0.txt", 3511},      // no beat number
+      {"abc-no-meter.txt", 3511},               // no "M:" in the first lesson
+      {"abc-unit-length-zero.txt", 3512},       // "L:1/0"
+      {"abc-unit-length-empty.txt", 3512},      // "L:"
+      {"abc-no-tempo.txt", 3513},               // no "Q:" in the first lesson
+      {"abc-tempo-zero.txt", 3513},             // "Q:1/4=0"
+      {"abc-tempo-note-value-zero.txt", 3513},  // "Q:1/0=120"
+      {"abc-note-too-long.txt", 3514},          // 2000 whole notes
       {"abc-empty.txt", 3504},
       {"abc-headers-only.txt", 3504},
       {"no-such-file.txt", 3503},
@@ -83,15 +82,15 @@ TEST(LessonFileFaults, TheLimitsThemselvesAreAccepted) {
     EXPECT_EQ(AbcNoteCount, 1000);
     EXPECT_EQ(catchFatalStop([&] { readTune(tune + std::string(1001, 'D') + end); }).stopNumber, 3505);
     const std::string blanks(984, ' ');
-    const std::string parts = "Song" + end + "1" + end + "0;3;f;0;0;a;0;n." + blanks + end + "4;5;f;0;0;a;0;n." +
-                              blanks + end;
+    const std::string parts =
+        "Song" + end + "1" + end + "0;3;f;0;0;a;0;n." + blanks + end + "4;5;f;0;0;a;0;n." + blanks + end;
     ExerciseNoteCount = 10;
     int32_t partCount = 0;
     readExercisePartsText(parts, "ExerciseParts.txt", partCount, ExerciseTimeFactor);
     EXPECT_EQ(partCount, 2);
     const std::string tooLong = parts + "6;7;f;0;0;a;0;n. " + blanks;
-    const FatalStop stop = catchFatalStop(
-        [&] { readExercisePartsText(tooLong, "ExerciseParts.txt", partCount, ExerciseTimeFactor); });
+    const FatalStop stop =
+        catchFatalStop([&] { readExercisePartsText(tooLong, "ExerciseParts.txt", partCount, ExerciseTimeFactor); });
     EXPECT_EQ(stop.stopNumber, 7274);
   }
   // 5010 notes.
@@ -118,11 +117,11 @@ FatalStop partsStop(const std::string& path, int32_t noteCount = 100) {
 
 TEST(LessonFileFaults, DamagedPartsFilesStopWithTheirNumberAndTheFileName) {
   const FileFault faults[] = {
-      {"parts-line-too-long.txt", 7274},          // 1006 characters
-      {"parts-line-joined-too-long.txt", 7274},   // three lines joined
-      {"parts-no-part-line.txt", 7275},           // the list ends at line 3
-      {"parts-natural-range-empty.txt", 7276},    // kind "c" on C sharp 4 alone
-      {"parts-natural-range-reversed.txt", 7276}, // kind "c" on an empty range
+      {"parts-line-too-long.txt", 7274},           // 1006 characters
+      {"parts-line-joined-too-long.txt", 7274},    // three lines joined
+      {"parts-no-part-line.txt", 7275},            // the list ends at line 3
+      {"parts-natural-range-empty.txt", 7276},     // kind "c" on C sharp 4 alone
+      {"parts-natural-range-reversed.txt", 7276},  // kind "c" on an empty range
       {"parts-time-factor-zero.txt", 7273},
       {"parts-time-factor-missing.txt", 7273},
       {"no-such-file.txt", 7252},

@@ -2,27 +2,26 @@
 // the note selection screen's hand-over and page, the exercise screen skeleton, and the lesson
 // overview, information and sample screens.
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "frame/globals.h"
-#include "music/tune_engine_state.h"
-#include "support/gl_test_window.h"
 #include "frame/toolkit/popup_list.h"
 #include "frame/toolkit/status_bar.h"
 #include "frame/toolkit/text_field.h"
-#include "support/toolkit_state.h"
 #include "lessons/exercise_screen.h"
 #include "lessons/lesson_info_screen.h"
 #include "lessons/lesson_overview_screen.h"
 #include "lessons/lesson_sample_screen.h"
 #include "lessons/lesson_settings.h"
 #include "lessons/note_selection_screen.h"
-#include "pitch/recording_buffer.h"
+#include "music/tune_engine_state.h"
 #include "option_globals_keeper.h"
+#include "pitch/recording_buffer.h"
 #include "support/fatal_stop_catcher.h"
+#include "support/gl_test_window.h"
+#include "support/toolkit_state.h"
 
 namespace {
 
@@ -142,12 +141,9 @@ TEST_F(LessonScreenTest, NoteTogglesShowTheirNotesAndTakeNoClick) {
     int32_t note;
     const char* click;
   } cases[] = {
-      {1, 3, "Click to include/exclude the note C2"},
-      {13, 15, "Click to include/exclude the note C3"},
-      {48, 50, "Click to include/exclude the note B5"},
-      {49, 51, "Click to include/exclude the note C6"},
-      {50, 15, "CClick to include/exclude the note C3"},
-      {52, 39, "Click to include/exclude the note C5"},
+      {1, 3, "Click to include/exclude the note C2"},    {13, 15, "Click to include/exclude the note C3"},
+      {48, 50, "Click to include/exclude the note B5"},  {49, 51, "Click to include/exclude the note C6"},
+      {50, 15, "CClick to include/exclude the note C3"}, {52, 39, "Click to include/exclude the note C5"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.k);
@@ -159,7 +155,8 @@ TEST_F(LessonScreenTest, NoteTogglesShowTheirNotesAndTakeNoClick) {
     EXPECT_EQ(ToolTipLine, c.click);
     EXPECT_EQ(toggle.State, WidgetHovered);
     handleNoteSelectionMotion(x, glutY(y));
-    EXPECT_EQ(ToolTipLine, std::string("Release Button to include/exclude the note ") + (c.k == 50 ? "C3" : c.click + 34));
+    EXPECT_EQ(ToolTipLine,
+              std::string("Release Button to include/exclude the note ") + (c.k == 50 ? "C3" : c.click + 34));
     click(handleNoteSelectionMouse, drawNoteSelectionScreen, x, y);
     EXPECT_EQ(NoteSelectionPendingAction, 0);
     EXPECT_EQ(CurrentScreen, ScreenNoteSelection);
@@ -173,9 +170,9 @@ TEST(NoteSelectionFields, NumberFieldsTakeTheirRangeOrTheirDefault) {
     bool taken;
     int32_t value;
   } cases[] = {
-      {1, "29", false, 72},  {1, "201", false, 72}, {1, "30", true, 30},   {1, "200", true, 200},
-      {1, "+45", true, 45},  {1, "", false, 72},    {1, "+", false, 72},   {1, "99999999999", false, 72},
-      {1, "0072", true, 72}, {2, "0", false, 10},   {2, "1", true, 1},     {2, "200", true, 200},
+      {1, "29", false, 72},  {1, "201", false, 72}, {1, "30", true, 30}, {1, "200", true, 200},
+      {1, "+45", true, 45},  {1, "", false, 72},    {1, "+", false, 72}, {1, "99999999999", false, 72},
+      {1, "0072", true, 72}, {2, "0", false, 10},   {2, "1", true, 1},   {2, "200", true, 200},
       {2, "201", false, 10}, {2, "4+", false, 10},
   };
   for (const auto& c : cases) {
@@ -278,7 +275,10 @@ TEST_F(LessonScreenTest, InformationCloseGoesStraightToTheLessonsScreen) {
   const struct {
     int32_t lesson;
     int32_t screen;
-  } cases[] = {{1, ScreenIntroduction}, {2, ScreenExercise}, {3, ScreenVeskonTest}, {4, ScreenDummyLesson},
+  } cases[] = {{1, ScreenIntroduction},
+               {2, ScreenExercise},
+               {3, ScreenVeskonTest},
+               {4, ScreenDummyLesson},
                {0, ScreenLessonChoice}};
   setUpLessonInfoScreen();
   for (const auto& c : cases) {

@@ -1,10 +1,10 @@
 // The lessons' option defaults and the copy of a lesson's values into the exercise option globals.
 
-#include <gtest/gtest.h>
+#include "lessons/lesson_settings.h"
 
+#include <gtest/gtest.h>
 #include <string>
 
-#include "lessons/lesson_settings.h"
 #include "support/fatal_stop_catcher.h"
 
 namespace {
@@ -39,17 +39,22 @@ TEST(LessonSettings, OptionGlobalsBeforeAndAfterALessonCopy) {
     const char* after;
   } copies[] = {
       // The Veskon Test road: the tempo stays, the accompaniment is switched off.
-      {3, "voice 2 countoff 0 tempo 0 sensitivity 70 pitchview 1 scope 1 songvoice 0 clicks 0 accompaniment 0 "
-          "reference 0 kick 0 accuracy 12 envelope 1"},
-      {3, "voice 2 countoff 0 tempo 0 sensitivity 70 pitchview 1 scope 1 songvoice 0 clicks 0 accompaniment 0 "
-          "reference 0 kick 0 accuracy 12 envelope 1"},  // the same again changes nothing
+      {3,
+       "voice 2 countoff 0 tempo 0 sensitivity 70 pitchview 1 scope 1 songvoice 0 clicks 0 accompaniment 0 "
+       "reference 0 kick 0 accuracy 12 envelope 1"},
+      {3,
+       "voice 2 countoff 0 tempo 0 sensitivity 70 pitchview 1 scope 1 songvoice 0 clicks 0 accompaniment 0 "
+       "reference 0 kick 0 accuracy 12 envelope 1"},  // the same again changes nothing
       // Lesson 1 sets the tempo and keeps the accompaniment of the lesson before.
-      {1, "voice 4 countoff 1 tempo 60 sensitivity 50 pitchview 1 scope 1 songvoice 0 clicks 0 accompaniment 0 "
-          "reference 0 kick 0 accuracy 12 envelope 1"},
-      {2, "voice 2 countoff 0 tempo 60 sensitivity 70 pitchview 1 scope 1 songvoice 0 clicks 0 accompaniment 0 "
-          "reference 0 kick 0 accuracy 12 envelope 1"},
-      {4, "voice 2 countoff 1 tempo 60 sensitivity 50 pitchview 1 scope 1 songvoice 0 clicks 0 accompaniment 0 "
-          "reference 0 kick 0 accuracy 12 envelope 1"},
+      {1,
+       "voice 4 countoff 1 tempo 60 sensitivity 50 pitchview 1 scope 1 songvoice 0 clicks 0 accompaniment 0 "
+       "reference 0 kick 0 accuracy 12 envelope 1"},
+      {2,
+       "voice 2 countoff 0 tempo 60 sensitivity 70 pitchview 1 scope 1 songvoice 0 clicks 0 accompaniment 0 "
+       "reference 0 kick 0 accuracy 12 envelope 1"},
+      {4,
+       "voice 2 countoff 1 tempo 60 sensitivity 50 pitchview 1 scope 1 songvoice 0 clicks 0 accompaniment 0 "
+       "reference 0 kick 0 accuracy 12 envelope 1"},
   };
   for (const auto& copy : copies) {
     copyLessonSettings(copy.lesson);

@@ -8,8 +8,8 @@
 #include "frame/globals.h"
 #include "lessons/abc_reader.h"
 #include "lessons/exercise_parts_file.h"
-#include "music/exercise_records.h"
 #include "lessons/lesson_settings.h"
+#include "music/exercise_records.h"
 #include "music/note_labels.h"
 #include "music/pitch_bands.h"
 

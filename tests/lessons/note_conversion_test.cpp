@@ -1,12 +1,12 @@
 // Note and chord conversion: times and durations in milliseconds at the tune's tempo, pitch
 // bands, labels, the staff's start by key, chord onsets, beat-event times and chords from pitches.
 
-#include <gtest/gtest.h>
+#include "lessons/note_conversion.h"
 
+#include <gtest/gtest.h>
 #include <string>
 
 #include "lesson_test_support.h"
-#include "lessons/note_conversion.h"
 #include "support/fatal_stop_catcher.h"
 
 namespace {
@@ -85,7 +85,7 @@ TEST(NoteConversion, NotesCarryTheirFieldsBandsAndLabels) {
   EXPECT_EQ(exerciseNote(2).BandHigh, exerciseNote(3).BandHigh);
   // A rest keeps its pitch fields; its letter marks it.
   EXPECT_EQ(exerciseNote(4).Letter, 'r');
-  EXPECT_EQ(exerciseNote(4).Pitch, 32);  // the F before it, without the key's sharp
+  EXPECT_EQ(exerciseNote(4).Pitch, 32);    // the F before it, without the key's sharp
   EXPECT_EQ(exerciseNote(5).Letter, 'r');  // the end record
   EXPECT_EQ(exerciseNote(5).Label, "La");  // pitch 24 as initialised: A3
 }
@@ -129,7 +129,7 @@ TEST(NoteConversion, ChordsFollowTheirOwnLengthsAndTheLastSoundsToTheEnd) {
     startsMs += (i > 0 ? " " : "") + std::to_string(exerciseChord(i).StartTimeMs);
     lengthsMs += (i > 0 ? " " : "") + std::to_string(exerciseChord(i).DurationMs);
   }
-  EXPECT_EQ(starts, "0 16 24 29 34 40 96");  // triplet steps rounded; the end record where the tune ends
+  EXPECT_EQ(starts, "0 16 24 29 34 40 96");             // triplet steps rounded; the end record where the tune ends
   EXPECT_EQ(startsMs, "0 500 750 917 1084 1250 3000");  // onsets add up the rounded durations
   EXPECT_EQ(lengthsMs.substr(0, lengthsMs.rfind(' ')), "500 250 167 167 166 999999");
   EXPECT_EQ(exerciseChord(2).ChordSymbol, "Am");

@@ -9,12 +9,26 @@
 class OptionGlobalsKeeper {
  public:
   OptionGlobalsKeeper()
-      : reference_(ReferenceNoteOption), voice_(AssistanceVoice), kick_(RhythmKick), blind_(BlindExercise),
-        restart_(RestartFailedPart), countOff_(CountOffType), tempo_(Tempo), sensitivity_(PitchSensitivity),
-        accuracy_(BeatAccuracy), pitch_(ShowPitchProgression), envelope_(ShowAmplitudeEnvelope),
-        amplitude_(ShowAmplitudeProgression), onBeat_(ShowOnBeatHints), counting_(ShowCountingHints),
-        scope_(ShowScope), zorbo_(ShowZorbo), songVoice_(SongPartVoice), chords_(PlayGuitarChords),
-        clicks_(BeatClicks), accompaniment_(PlayAccompaniment) {}
+      : reference_(ReferenceNoteOption),
+        voice_(AssistanceVoice),
+        kick_(RhythmKick),
+        blind_(BlindExercise),
+        restart_(RestartFailedPart),
+        countOff_(CountOffType),
+        tempo_(Tempo),
+        sensitivity_(PitchSensitivity),
+        accuracy_(BeatAccuracy),
+        pitch_(ShowPitchProgression),
+        envelope_(ShowAmplitudeEnvelope),
+        amplitude_(ShowAmplitudeProgression),
+        onBeat_(ShowOnBeatHints),
+        counting_(ShowCountingHints),
+        scope_(ShowScope),
+        zorbo_(ShowZorbo),
+        songVoice_(SongPartVoice),
+        chords_(PlayGuitarChords),
+        clicks_(BeatClicks),
+        accompaniment_(PlayAccompaniment) {}
   ~OptionGlobalsKeeper() {
     ReferenceNoteOption = reference_;
     AssistanceVoice = voice_;

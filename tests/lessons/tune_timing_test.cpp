@@ -1,13 +1,13 @@
 // Tune timing: start times, tuplets, ties and beams of short notes, the pickup, and the counted
 // beat events of the tune.
 
-#include <gtest/gtest.h>
+#include "lessons/tune_timing.h"
 
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "lesson_test_support.h"
-#include "lessons/tune_timing.h"
 
 namespace {
 
@@ -39,7 +39,9 @@ TEST(TuneTiming, FourQuarterNotesInFourFourCountFourEventsEachAndTheEndRecordFou
   EXPECT_EQ(PickupOffset, 0);
   ASSERT_EQ(BeatEventCount, 20);
   EXPECT_EQ(eventLabels(), "1e+a2e+a3e+a4e+a1e+a");
-  EXPECT_EQ(countLabels(5), "1234" "1");
+  EXPECT_EQ(countLabels(5),
+            "1234"
+            "1");
   EXPECT_EQ(noteFields(5, [](const AbcNote& n) { return n.FirstBeatEvent; }), "0 4 8 12 16");
   for (int32_t j = 0; j < 20; ++j) {
     SCOPED_TRACE(j);
@@ -70,9 +72,9 @@ TEST(TuneTiming, ThePickupCompletesTheFirstBarAndShiftsTheCounting) {
       {"M:4/4\nL:1/4\n|C D E F", 0, "12341"},
       {"M:4/4\nL:1/4\nC|D E F G", 48, "412341"},
       {"M:4/4\nL:1/4\nC D|E F G A", 32, "3412341"},
-      {"M:4/4\nL:1/4\nC D E F|G", 0, "123412"},      // a whole first bar is no pickup
-      {"M:4/4\nL:1/4\nC D E F G", 0, "123412"},      // no bar line: no pickup
-      {"M:4/4\nL:1/8\n(3CDE|F", 48, "4tl1+"},         // a triplet counts two of its notes
+      {"M:4/4\nL:1/4\nC D E F|G", 0, "123412"},  // a whole first bar is no pickup
+      {"M:4/4\nL:1/4\nC D E F G", 0, "123412"},  // no bar line: no pickup
+      {"M:4/4\nL:1/8\n(3CDE|F", 48, "4tl1+"},    // a triplet counts two of its notes
       {"M:3/4\nL:1/4\nC|D E F", 32, "31231"},
       {"M:6/8\nL:1/8\nC|D", 40, "612"},
   };
@@ -109,9 +111,9 @@ TEST(TuneTiming, StartTimesAddTheLengthsAndTupletsOfEverySize) {
   } cases[] = {
       {"L:1/8\nC D2 E/ F", "0 0 0 0", "0.00 8.00 24.00 28.00 36.00"},
       {"L:1/8\nC (3DEF G", "0 1 2 3 0", "0.00 8.00 13.33 18.67 24.00 32.00"},
-      {"L:1/8\n(2CD E", "1 3 0", "0.00 8.00 16.00 24.00"},          // '(2' leaves the lengths
+      {"L:1/8\n(2CD E", "1 3 0", "0.00 8.00 16.00 24.00"},                   // '(2' leaves the lengths
       {"L:1/8\n(4CDEF G", "1 2 2 3 0", "0.00 4.00 8.00 12.00 16.00 24.00"},  // four in the time of two
-      {"L:1/4\n(3C D2 E", "1 2 3", "0.00 10.67 32.00 32.00"},  // the tuplet lasts two of its last note
+      {"L:1/4\n(3C D2 E", "1 2 3", "0.00 10.67 32.00 32.00"},                // the tuplet lasts two of its last note
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

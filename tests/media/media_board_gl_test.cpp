@@ -3,19 +3,18 @@
 // highlight leaves, and the cell marker sits in the middle of the cell.
 // With ZELVARO_SCREENSHOT_DIR set, the drawn window is also saved there as a PNG file.
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
 
-#include "frame/toolkit/picture_sets.h"
-#include "support/gl_test_window.h"
 #include "frame/toolkit/picture_archive.h"
+#include "frame/toolkit/picture_sets.h"
 #include "grid/grid_owner.h"
 #include "grid/marker_pictures.h"
 #include "grid/pitch_cell_highlight.h"
 #include "media_test_support.h"
+#include "support/gl_test_window.h"
 
 namespace {
 
@@ -50,7 +49,8 @@ TEST(MediaBoard, BoardPictureLinesUpWithTheGridPaintersHighlights) {
   state.gridLevel = 1;
   drawPitchCellHighlight(owner, 2, 2, 2, 0, 0);  // C2, shaded over half of row 0
   const Picture window = readBackBuffer();
-  if (const char* folder = std::getenv("ZELVARO_SCREENSHOT_DIR")) savePng(window, std::string(folder) + "/board_under_painters.png");
+  if (const char* folder = std::getenv("ZELVARO_SCREENSHOT_DIR"))
+    savePng(window, std::string(folder) + "/board_under_painters.png");
 
   // Inside the highlighted C4 cell of row 2 (x 24..99, y 356..506) the board shows green through.
   const std::array<int, 3> inside = window.at(40, 480);

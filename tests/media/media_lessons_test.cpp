@@ -2,7 +2,6 @@
 // a chord file with chords, and a parts file whose type, time factor and part ranges fit the tune.
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,7 +31,9 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-bool isHeader(const std::string& line) { return line.size() >= 2 && line[1] == ':' && line[0] >= 'A' && line[0] <= 'Z'; }
+bool isHeader(const std::string& line) {
+  return line.size() >= 2 && line[1] == ':' && line[0] >= 'A' && line[0] <= 'Z';
+}
 
 // Notes and rests of the body lines (chord symbols in quotes skipped), and the chord symbols.
 int32_t countNotes(const std::string& text, int32_t* chords = nullptr) {
@@ -103,7 +104,7 @@ TEST(MediaLessons, EveryLessonFolderHoldsAReadableTuneChordsAndParts) {
 }
 
 TEST(MediaLessons, AbcNoteNamesFollowTheOctaves) {
-  const std::pair<int32_t, const char*> cases[] = {{3, "C,,"}, {15, "C,"}, {27, "C"}, {28, "^C"}, {36, "A"},
+  const std::pair<int32_t, const char*> cases[] = {{3, "C,,"}, {15, "C,"}, {27, "C"},  {28, "^C"},  {36, "A"},
                                                    {38, "B"},  {39, "c"},  {51, "c'"}, {52, "^c'"}, {63, "c''"}};
   for (const auto& [note, name] : cases) EXPECT_EQ(abcNoteName(note), name) << note;
 }

@@ -1,21 +1,20 @@
 // The generated picture archives: the writer's format, and every generated archive read back by
 // the program's reader pixel for pixel, in the order and at the sizes of the picture table.
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "frame/toolkit/picture_sets.h"
-#include "support/gl_test_window.h"
 #include "frame/toolkit/picture_archive.h"
+#include "frame/toolkit/picture_sets.h"
 #include "media/board_pictures.h"
 #include "media/canvas.h"
 #include "media/picture_archive_writer.h"
 #include "media/picture_drawing.h"
 #include "media_test_support.h"
+#include "support/gl_test_window.h"
 
 namespace {
 
@@ -36,7 +35,8 @@ TEST(MediaPictures, WriterStoresRightAlignedSizeFieldsAndWholeBlocks) {
   EXPECT_EQ(std::string(archive.begin(), archive.begin() + 6), "PXBANK");
   size_t position = 6;
   for (const RgbaPicture& picture : pictures) {
-    const std::string field(archive.begin() + static_cast<std::ptrdiff_t>(position), archive.begin() + static_cast<std::ptrdiff_t>(position) + 8);
+    const std::string field(archive.begin() + static_cast<std::ptrdiff_t>(position),
+                            archive.begin() + static_cast<std::ptrdiff_t>(position) + 8);
     const long long s = std::stoll(field);
     EXPECT_EQ(field, std::string(8 - std::to_string(s).size(), ' ') + std::to_string(s)) << "right-aligned";
     const long long length = s - static_cast<long long>(picture.width) * picture.height;
@@ -69,7 +69,9 @@ TEST(MediaPictures, EveryGeneratedArchiveReadsBackPixelIdentical) {
       ASSERT_EQ(pictures[static_cast<size_t>(i)].width, wanted.width);
       ASSERT_EQ(pictures[static_cast<size_t>(i)].height, wanted.height);
       const uint8_t* pixels = readArchivePicturePixels(wanted.width, wanted.height);
-      ASSERT_EQ(std::memcmp(pixels, pictures[static_cast<size_t>(i)].pixels.data(), pictures[static_cast<size_t>(i)].pixels.size()), 0)
+      ASSERT_EQ(std::memcmp(pixels, pictures[static_cast<size_t>(i)].pixels.data(),
+                            pictures[static_cast<size_t>(i)].pixels.size()),
+                0)
           << "picture " << i;
     }
     closePictureArchive();
@@ -182,8 +184,10 @@ TEST(MediaPictures, MarkersAreCentredOnTheirAnchors) {
     auto offset = [](double centre) { return centre - std::floor(centre) == 0.5 ? 0.0 : 0.5; };
     for (int32_t k = 0; k < 30; ++k) {
       const double tx = k + offset(marker.centreX), ty = k + offset(marker.centreY);
-      EXPECT_EQ(alphaAt(marker.centreX - tx, marker.centreY) > 128, alphaAt(marker.centreX + tx, marker.centreY) > 128) << k;
-      EXPECT_EQ(alphaAt(marker.centreX, marker.centreY - ty) > 128, alphaAt(marker.centreX, marker.centreY + ty) > 128) << k;
+      EXPECT_EQ(alphaAt(marker.centreX - tx, marker.centreY) > 128, alphaAt(marker.centreX + tx, marker.centreY) > 128)
+          << k;
+      EXPECT_EQ(alphaAt(marker.centreX, marker.centreY - ty) > 128, alphaAt(marker.centreX, marker.centreY + ty) > 128)
+          << k;
     }
     EXPECT_GT(alphaAt(marker.centreX, marker.centreY), 128) << "the centre dot";
   }

@@ -3,9 +3,8 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "frame/globals.h"
@@ -60,7 +59,7 @@ TEST(MediaSampleLoading, TheProgramsLoadingStepsLoadEveryInstalledSample) {
   ALuint buffer = 0;
   alGenBuffers(1, &buffer);
   for (const std::string& name : {std::string(StartupMusicFiles[0]), std::string(StartupMusicFiles[4]),
-                                 std::string("ZorboDingDong.ogg"), std::string("ZorboWhiteNoise.ogg")}) {
+                                  std::string("ZorboDingDong.ogg"), std::string("ZorboWhiteNoise.ogg")}) {
     SCOPED_TRACE(name);
     try {
       EXPECT_TRUE(loadOggFile(SoundsFolder + name, buffer));

@@ -2,10 +2,9 @@
 // there and loads as its loader would take it, is long enough for its longest use, and the tones
 // sound their notes.
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "frame/sound/sound_sample_names.h"
@@ -15,8 +14,8 @@
 
 namespace {
 
-using mediatest::decodeOgg;
 using mediatest::DecodedSound;
+using mediatest::decodeOgg;
 using mediatest::installedDataFolder;
 using mediatest::readFile;
 
@@ -49,7 +48,8 @@ size_t checkWave(const std::vector<uint8_t>& bytes, int32_t& rate) {
   while (position + 8 <= bytes.size()) {
     const uint32_t length = le32(&bytes[position + 4]);
     EXPECT_EQ(length % 2, 0u) << "chunk lengths are even";
-    if (std::string(bytes.begin() + static_cast<std::ptrdiff_t>(position), bytes.begin() + static_cast<std::ptrdiff_t>(position) + 4) == "data") {
+    if (std::string(bytes.begin() + static_cast<std::ptrdiff_t>(position),
+                    bytes.begin() + static_cast<std::ptrdiff_t>(position) + 4) == "data") {
       EXPECT_LE(length, 26460000u);
       EXPECT_LE(position + 8 + length, bytes.size()) << "the data chunk is whole";
       return length / (bits / 8) / channels;
@@ -99,7 +99,7 @@ TEST(MediaSounds, EverySampleOfTheTableIsInstalledAndLoadsAsItsLoaderTakesIt) {
 }
 
 TEST(MediaSounds, OtherSoundFilesDecodeWithinTheDecodeBuffer) {
-  const std::string names[] = {"MyBonnieTrumpet.ogg", "MyBonnieGuitar.ogg", "MyBonniePiano.ogg", "MyBonnieOrgan.ogg",
+  const std::string names[] = {"MyBonnieTrumpet.ogg", "MyBonnieGuitar.ogg", "MyBonniePiano.ogg",  "MyBonnieOrgan.ogg",
                                "MyBonnieViolin.ogg",  "ZorboDingDong.ogg",  "ZorboWhiteNoise.ogg"};
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
@@ -133,7 +133,8 @@ struct PitchFamily {
 };
 
 TEST(MediaSounds, FluteSineAndMaleVoiceSamplesSoundTheirNotesWithinOneCent) {
-  const PitchFamily families[] = {{"flute", 1, 61}, {"male voice", 62, 110}, {"sine", 111, 159}, {"male voice, flat names", 258, 277}};
+  const PitchFamily families[] = {
+      {"flute", 1, 61}, {"male voice", 62, 110}, {"sine", 111, 159}, {"male voice, flat names", 258, 277}};
   for (const PitchFamily& family : families) {
     for (int32_t sample = family.first; sample <= family.last; ++sample) {
       const std::string name = SampleFileNameTable[static_cast<size_t>(sample)];
@@ -150,7 +151,8 @@ TEST(MediaSounds, FluteSineAndMaleVoiceSamplesSoundTheirNotesWithinOneCent) {
 // The chord samples hold the tones of their chord: the strongest pitch classes of the spectrum
 // are the chord's (root 160 + 5 r + kind: major, minor, seventh, suspended fourth, minor seventh).
 TEST(MediaSounds, ChordSamplesHoldTheirChordTones) {
-  const std::array<std::array<int32_t, 4>, 5> kinds = {{{0, 4, 7, -1}, {0, 3, 7, -1}, {0, 4, 7, 10}, {0, 5, 7, -1}, {0, 3, 7, 10}}};
+  const std::array<std::array<int32_t, 4>, 5> kinds = {
+      {{0, 4, 7, -1}, {0, 3, 7, -1}, {0, 4, 7, 10}, {0, 5, 7, -1}, {0, 3, 7, 10}}};
   for (int32_t sample = 160; sample <= 219; ++sample) {
     const std::string name = SampleFileNameTable[static_cast<size_t>(sample)];
     SCOPED_TRACE(name);
@@ -178,11 +180,13 @@ TEST(MediaSounds, ChordSamplesHoldTheirChordTones) {
     const int32_t toneCount = tones[3] < 0 ? 3 : 4;
     std::array<int32_t, 12> order {};
     for (int32_t i = 0; i < 12; ++i) order[static_cast<size_t>(i)] = i;
-    std::sort(order.begin(), order.end(), [&](int32_t a, int32_t b) { return energy[static_cast<size_t>(a)] > energy[static_cast<size_t>(b)]; });
+    std::sort(order.begin(), order.end(),
+              [&](int32_t a, int32_t b) { return energy[static_cast<size_t>(a)] > energy[static_cast<size_t>(b)]; });
     for (int32_t i = 0; i < toneCount; ++i) {
       const int32_t pitchClass = order[static_cast<size_t>(i)];
       bool inChord = false;
-      for (int32_t t = 0; t < toneCount; ++t) inChord = inChord || (root + tones[static_cast<size_t>(t)]) % 12 == pitchClass;
+      for (int32_t t = 0; t < toneCount; ++t)
+        inChord = inChord || (root + tones[static_cast<size_t>(t)]) % 12 == pitchClass;
       EXPECT_TRUE(inChord) << "pitch class " << pitchClass << " is among the " << toneCount << " strongest";
     }
   }

@@ -2,17 +2,16 @@
 // Helpers of the media tests: the installed data folder, decoding sound files as the program's
 // loaders do, and an estimate of a tone's pitch made independently of the synthesis.
 
-#include <gtest/gtest.h>
-#include <vorbis/vorbisfile.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
+#include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
+#include <vorbis/vorbisfile.h>
 
 namespace mediatest {
 
@@ -22,7 +21,9 @@ inline const std::string& installedDataFolder() {
   // Never destroyed: the exit handler that removes the folder runs after static destructors would.
   static const std::string* folder = [] {
     auto* target = new std::string(::testing::TempDir() + "zelvaro_media_test_data_" + std::to_string(getpid()));
-    const std::string command = "rm -rf '" + *target + "' && '" ZELVARO_TEST_SOURCE_DIR "/../media/install_data_folder.sh' '" ZELVARO_BUILD_DIR "' '" + *target + "'";
+    const std::string command =
+        "rm -rf '" + *target +
+        "' && '" ZELVARO_TEST_SOURCE_DIR "/../media/install_data_folder.sh' '" ZELVARO_BUILD_DIR "' '" + *target + "'";
     EXPECT_EQ(std::system(command.c_str()), 0);
     std::atexit([] { std::system(("rm -rf '" + installedDataFolder() + "'").c_str()); });
     return target;

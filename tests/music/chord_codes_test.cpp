@@ -1,10 +1,9 @@
 // Chord symbols and chord codes.
 
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "music/chord_codes.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -13,13 +12,40 @@ TEST(ChordCodes, SymbolsGiveTheirRootAndKindCodes) {
     const char* symbol;
     int32_t code;
   } cases[] = {
-      {"C", 160},       {"Bm7", 219},     {"Cdim", 280},  {"BmM7", 375},  {"Caug7", 284}, {"C#aug7", 292},
-      {"Daug7", 300},   {"D#aug7", 308},  {"Faug7", 324}, {"F#aug7", 332}, {"A#X", 213},   {"BbX", 213},
-      {"C#m7", 169},    {"Ebdim7", 306},  {"C#", 165},    {"Db", 165},    {"Am", 206},    {"G7", 197},
-      {"Gbm7b5", 334},  {"Ab+M7", 349},   {"EMaj7", 315},
+      {"C", 160},
+      {"Bm7", 219},
+      {"Cdim", 280},
+      {"BmM7", 375},
+      {"Caug7", 284},
+      {"C#aug7", 292},
+      {"Daug7", 300},
+      {"D#aug7", 308},
+      {"Faug7", 324},
+      {"F#aug7", 332},
+      {"A#X", 213},
+      {"BbX", 213},
+      {"C#m7", 169},
+      {"Ebdim7", 306},
+      {"C#", 165},
+      {"Db", 165},
+      {"Am", 206},
+      {"G7", 197},
+      {"Gbm7b5", 334},
+      {"Ab+M7", 349},
+      {"EMaj7", 315},
       // Not chord symbols: no chord, unknown roots, other cases, other suffixes, blanks.
-      {"", 0},          {"H", 0},         {"Cb", 0},      {"E#", 0},      {"cm", 0},      {"CMAJ7", 0},
-      {"Cmaj7", 0},     {"CM7", 0},       {"C6", 0},      {" C", 0},      {"C ", 0},      {"Bbb", 0},
+      {"", 0},
+      {"H", 0},
+      {"Cb", 0},
+      {"E#", 0},
+      {"cm", 0},
+      {"CMAJ7", 0},
+      {"Cmaj7", 0},
+      {"CM7", 0},
+      {"C6", 0},
+      {" C", 0},
+      {"C ", 0},
+      {"Bbb", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(chordCodeOf(c.symbol), c.code) << '"' << c.symbol << '"';
 }

@@ -1,12 +1,12 @@
 // Fixed-do syllables and the note labels of every note-text mode.
 
-#include <gtest/gtest.h>
+#include "music/note_labels.h"
 
+#include <gtest/gtest.h>
 #include <string>
 
 #include "music/abc_records.h"
 #include "music/exercise_records.h"
-#include "music/note_labels.h"
 
 namespace {
 
@@ -71,9 +71,9 @@ TEST_F(NoteLabels, PitchNamesAreSpelledForTheKey) {
     int32_t note;
     const char* name;
   } cases[] = {
-      {0, 13, "A#2"}, {5, 13, "Bb2"}, {7, 2, "Cb1"},  {7, 14, "Cb2"}, {7, 74, "Cb7"}, {13, 7, "Fb2"},
+      {0, 13, "A#2"},  {5, 13, "Bb2"}, {7, 2, "Cb1"},   {7, 14, "Cb2"}, {7, 74, "Cb7"},  {13, 7, "Fb2"},
       {13, 67, "Fb7"}, {14, 8, "E#2"}, {14, 20, "E#3"}, {12, 3, "B#1"}, {12, 63, "B#6"}, {12, 8, "E#2"},
-      {2, 4, "Db2"},  {2, 11, "Ab2"}, {1, 4, "C#2"},  {0, 27, "C4"},  {4, 6, "Eb2"},  {11, 7, "E2"},
+      {2, 4, "Db2"},   {2, 11, "Ab2"}, {1, 4, "C#2"},   {0, 27, "C4"},  {4, 6, "Eb2"},   {11, 7, "E2"},
   };
   for (const auto& c : cases) {
     KeySignature = c.key;
@@ -92,15 +92,15 @@ TEST_F(NoteLabels, DegreesAndMovableDoCountFromTheTonic) {
     int32_t note;
     const char* text;
   } cases[] = {
-      {3, 0, 0, false, 39, "^1"},     // C5 in C major
-      {3, 0, 0, false, 46, "^5"},     // G5
-      {3, 0, 0, true, 40, "^b2"},     // D flat
-      {3, 0, 0, false, 40, "^#1"},    // C sharp
-      {3, 0, 1, false, 36, "^1"},     // A4 in A minor
-      {3, 6, 0, false, 33, "^7"},     // F sharp 4 in G major
-      {4, 0, 0, false, 43, "(Mi)"},   // E5 in C major
-      {4, 5, 1, true, 42, "(Ra)"},    // E flat 5 in D minor (tonic D)
-      {4, 3, 0, false, 38, "(So)"},   // B4, the fifth of E major
+      {3, 0, 0, false, 39, "^1"},          // C5 in C major
+      {3, 0, 0, false, 46, "^5"},          // G5
+      {3, 0, 0, true, 40, "^b2"},          // D flat
+      {3, 0, 0, false, 40, "^#1"},         // C sharp
+      {3, 0, 1, false, 36, "^1"},          // A4 in A minor
+      {3, 6, 0, false, 33, "^7"},          // F sharp 4 in G major
+      {4, 0, 0, false, 43, "(Mi)"},        // E5 in C major
+      {4, 5, 1, true, 42, "(Ra)"},         // E flat 5 in D minor (tonic D)
+      {4, 3, 0, false, 38, "(So)"},        // B4, the fifth of E major
       {4, 13, 0, false, 36, "unchanged"},  // C flat major counts from 14: A lies below it
   };
   for (const auto& c : cases) {

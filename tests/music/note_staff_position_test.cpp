@@ -1,9 +1,10 @@
 // Written positions, spelling and ledger lines of a tune note after a pitch change.
 
+#include "music/note_staff_position.h"
+
 #include <gtest/gtest.h>
 
 #include "music/exercise_records.h"
-#include "music/note_staff_position.h"
 
 namespace {
 

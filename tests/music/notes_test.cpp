@@ -1,14 +1,13 @@
 // The shared note tables: names with sharps from A1 to B7 and equal-tempered frequencies
 // (A4 = 440 Hz) rounded to six significant digits.
 
-#include <gtest/gtest.h>
+#include "music/notes.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
-
-#include "music/notes.h"
 
 namespace {
 
@@ -18,9 +17,9 @@ TEST(NotesTest, FrequenciesAreTheValuesTheGridReadsExactlyAsStored) {
     double frequency;
   };
   const Case cases[] = {
-      {0, 55.0},      {3, 65.4064},   {4, 69.2957},  {15, 130.813}, {24, 220.0},   {27, 261.626},
-      {31, 329.628},  {36, 440.0},    {39, 523.251}, {48, 880.0},   {51, 1046.5},  {52, 1108.73},
-      {63, 2093.0},   {64, 2217.46},  {72, 3520.0},  {74, 3951.07},
+      {0, 55.0},     {3, 65.4064},  {4, 69.2957},  {15, 130.813}, {24, 220.0},  {27, 261.626},
+      {31, 329.628}, {36, 440.0},   {39, 523.251}, {48, 880.0},   {51, 1046.5}, {52, 1108.73},
+      {63, 2093.0},  {64, 2217.46}, {72, 3520.0},  {74, 3951.07},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);

@@ -1,12 +1,12 @@
 // Pitch bands of tune notes and their widening toward the next note of a tie or slur.
 
-#include <gtest/gtest.h>
+#include "music/pitch_bands.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 
-#include "music/notes.h"
 #include "music/exercise_records.h"
-#include "music/pitch_bands.h"
+#include "music/notes.h"
 
 namespace {
 
@@ -57,10 +57,10 @@ TEST_F(PitchBands, ATiedOrSluredNoteReachesToTheNextNotesBand) {
     bool lowWidened;
     bool highWidened;
   } cases[] = {
-      {1, 36, 38, false, true},  // up: the upper bound reaches the next note's
-      {2, 36, 34, true, false},  // down: the lower bound
-      {1, 36, 36, false, true},  // same pitch: the upper bound (equal)
-      {3, 36, 38, false, false}, // an arc that ends here reaches nowhere
+      {1, 36, 38, false, true},   // up: the upper bound reaches the next note's
+      {2, 36, 34, true, false},   // down: the lower bound
+      {1, 36, 36, false, true},   // same pitch: the upper bound (equal)
+      {3, 36, 38, false, false},  // an arc that ends here reaches nowhere
       {0, 36, 38, false, false},
   };
   for (const auto& c : cases) {

@@ -1,9 +1,10 @@
 // Note index <-> staff position.
 
+#include "music/staff_positions.h"
+
 #include <gtest/gtest.h>
 
 #include "music/notes.h"
-#include "music/staff_positions.h"
 
 namespace {
 
@@ -11,8 +12,8 @@ TEST(StaffPositions, KnownNotesLieWhereTheStaffDrawsThem) {
   const struct {
     int32_t note;
     int32_t position;
-  } cases[] = {{0, 20},   {1, 25},   {2, 30},   {3, 40},   {4, 45},  {7, 60},   {8, 70},
-               {27, 180}, {28, 185}, {36, 230}, {51, 320}, {74, 450}};
+  } cases[] = {{0, 20}, {1, 25},   {2, 30},   {3, 40},   {4, 45},   {7, 60},
+               {8, 70}, {27, 180}, {28, 185}, {36, 230}, {51, 320}, {74, 450}};
   for (const auto& c : cases) {
     EXPECT_EQ(staffPositionOf(c.note), c.position) << "note " << c.note;
     EXPECT_EQ(semitoneOfStaffPosition(c.position), c.note) << "position " << c.position;

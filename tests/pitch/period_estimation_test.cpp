@@ -1,12 +1,11 @@
 // Period estimation: the distance histogram, the peak table, the scores with their bonus and the
 // support from multiples, the candidate, the match tolerances and the run lengths.
 
-#include <gtest/gtest.h>
+#include "pitch/period_estimation.h"
 
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
-
-#include "pitch/period_estimation.h"
 
 namespace {
 
@@ -72,7 +71,7 @@ TEST(PeakTable, HoldsTheTwelveHighestBinsLaterEqualBinsFirst) {
   h[-2] = 1000;
   const PeakTable table = findHistogramPeaks(h);
   const PeakEntry expected[] = {{60, 200}, {50, 700}, {50, 100}, {16, 320}, {15, 300}, {14, 280},
-                                {13, 260}, {12, 240}, {11, 220}, {10, 180}, {9, 160}, {8, 140}};
+                                {13, 260}, {12, 240}, {11, 220}, {10, 180}, {9, 160},  {8, 140}};
   for (int32_t k = 0; k < PeakTableSize; ++k) {
     EXPECT_EQ(table[k].count, expected[k].count) << k;
     EXPECT_EQ(table[k].bin, expected[k].bin) << k;
@@ -139,10 +138,9 @@ TEST(PeakScores, MultiplesSupportWithinTheirTolerance) {
     bool inside;
   };
   const Case cases[] = {
-      {100, 2, 1, true},   {100, 2, 2, false},  {100, 4, -1, true},  {100, 4, -2, false},
-      {166, 2, -1, true},  {166, 2, 2, false},  {167, 2, 4, true},   {167, 2, -5, false},
-      {167, 3, -4, true},  {277, 3, -7, true},  {277, 3, -8, false}, {415, 2, -10, true},
-      {415, 2, -11, false}, {415, 2, 1, true},
+      {100, 2, 1, true},   {100, 2, 2, false},  {100, 4, -1, true},   {100, 4, -2, false}, {166, 2, -1, true},
+      {166, 2, 2, false},  {167, 2, 4, true},   {167, 2, -5, false},  {167, 3, -4, true},  {277, 3, -7, true},
+      {277, 3, -8, false}, {415, 2, -10, true}, {415, 2, -11, false}, {415, 2, 1, true},
   };
   for (const Case& c : cases) {
     const int32_t other = c.factor * c.bin + c.shift;
@@ -203,8 +201,8 @@ TEST(RequiredRunLength, ByCandidate) {
     int32_t candidate;
     int32_t run;
   };
-  for (const Case c : {Case {0, 10}, Case {173, 10}, Case {174, 7}, Case {250, 7}, Case {251, 6},
-                       Case {337, 6}, Case {338, 4}, Case {500, 4}, Case {501, 3}, Case {831, 3}})
+  for (const Case c : {Case {0, 10}, Case {173, 10}, Case {174, 7}, Case {250, 7}, Case {251, 6}, Case {337, 6},
+                       Case {338, 4}, Case {500, 4}, Case {501, 3}, Case {831, 3}})
     EXPECT_EQ(requiredRunLength(c.candidate), c.run) << c.candidate;
 }
 
@@ -229,8 +227,8 @@ TEST(PeriodMatch, TolerancesOfCrossingsAndExtremes) {
   struct Case {
     const char* what;
     int32_t type;
-    double next;       // position of the next event of the same type (the first lies at 100)
-    int32_t value;     // its value (the first has 5000)
+    double next;    // position of the next event of the same type (the first lies at 100)
+    int32_t value;  // its value (the first has 5000)
     bool match;
   };
   const Case cases[] = {
@@ -263,18 +261,24 @@ TEST(PeriodMatch, TheSearchEndsAtTheFirstEventBeyondTheTolerance) {
   double distance = 0;
   // A crossing 10 % late is found when nothing else lies between 9 % and 10 % beyond the target...
   EventsBuilder clear;
-  clear.add(100, RisingCrossingEvent).add(250, MaximumEvent).add(317, FallingCrossingEvent)
+  clear.add(100, RisingCrossingEvent)
+      .add(250, MaximumEvent)
+      .add(317, FallingCrossingEvent)
       .add(320, RisingCrossingEvent);
   EXPECT_TRUE(findPeriodMatch(*clear.list, 0, 200.0, 3000, distance));
   EXPECT_EQ(distance, 220.0);
   // ...but an event of another type 9.5 % beyond the target ends the search first.
   EventsBuilder blocked;
-  blocked.add(100, RisingCrossingEvent).add(250, MaximumEvent).add(319, FallingCrossingEvent)
+  blocked.add(100, RisingCrossingEvent)
+      .add(250, MaximumEvent)
+      .add(319, FallingCrossingEvent)
       .add(320, RisingCrossingEvent);
   EXPECT_FALSE(findPeriodMatch(*blocked.list, 0, 200.0, 3000, distance));
   // A first same-type maximum that is too early or too different does not end the search.
   EventsBuilder second;
-  second.add(100, MaximumEvent, 5000).add(200, MaximumEvent, 5000).add(290, MaximumEvent, 9000)
+  second.add(100, MaximumEvent, 5000)
+      .add(200, MaximumEvent, 5000)
+      .add(290, MaximumEvent, 9000)
       .add(305, MaximumEvent, 5000);
   EXPECT_TRUE(findPeriodMatch(*second.list, 0, 200.0, 3000, distance));
   EXPECT_EQ(distance, 205.0);
@@ -321,9 +325,10 @@ TEST(PeriodConfirmation, OnlyAFailedPlainEventBreaksTheRun) {
   for (const int32_t strength : {ProvisionalMaximum, ProvisionalMinimum, RisingCrossing}) {
     EventsBuilder events;
     addCrossings(events, 0, 200, 4);
-    events.add(650, strength == ProvisionalMinimum ? MinimumEvent : strength == RisingCrossing
-                                                                         ? FallingCrossingEvent
-                                                                         : MaximumEvent,
+    events.add(650,
+               strength == ProvisionalMinimum ? MinimumEvent
+               : strength == RisingCrossing   ? FallingCrossingEvent
+                                              : MaximumEvent,
                0, strength);
     addCrossings(events, 800, 200, 4);
     double period = 0;
@@ -333,9 +338,9 @@ TEST(PeriodConfirmation, OnlyAFailedPlainEventBreaksTheRun) {
 
 TEST(PeriodConfirmation, TheLaterOfTwoEqualRunsGivesThePeriod) {
   EventsBuilder events;
-  addCrossings(events, 0, 200, 8);                   // 7 matches of 200
+  addCrossings(events, 0, 200, 8);                             // 7 matches of 200
   events.add(1500, FallingCrossingEvent, 0, FallingCrossing);  // breaks the run
-  addCrossings(events, 1700, 201, 8);                // 7 matches of 201
+  addCrossings(events, 1700, 201, 8);                          // 7 matches of 201
   double period = 0;
   EXPECT_DOUBLE_EQ(confirmPeriod(*events.list, 200, 3000, period), 44100.0 / 201.0);
   EXPECT_EQ(period, 201.0);

@@ -2,15 +2,15 @@
 // trackers with their strength codes, the event positions of flat extrema and interpolated
 // crossings, the merge order and the event markers.
 
-#include <gtest/gtest.h>
+#include "pitch/pitch_detector.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "pitch/pitch_detector.h"
 #include "pitch/pitch_events.h"
 #include "support/fatal_stop_catcher.h"
 
@@ -59,8 +59,8 @@ struct Detection {
   int32_t status = 77;
 };
 
-Detection detect(const PitchWindow& window, int32_t peak, double magnitudeSum = 1e7,
-                 int16_t offset = 0, Detection in = {}) {
+Detection detect(const PitchWindow& window, int32_t peak, double magnitudeSum = 1e7, int16_t offset = 0,
+                 Detection in = {}) {
   detectPitch(window, in.frequency, magnitudeSum, peak, in.extremePos, offset, in.period, in.status);
   return in;
 }
@@ -172,9 +172,9 @@ TEST(PitchDetectorOutcomes, OffsetCentresTheWindowBeforeTheScan) {
 
 TEST(PitchDetectorEvents, FlatExtremaLieInTheMiddleOfTheirRun) {
   struct Case {
-    int32_t flat;        // equal samples at the top (bottom), from the extreme's position on
-    double position;     // event position
-    int32_t marked;      // the entry of EventMarkers that is marked
+    int32_t flat;     // equal samples at the top (bottom), from the extreme's position on
+    double position;  // event position
+    int32_t marked;   // the entry of EventMarkers that is marked
   };
   const Case tops[] = {{1, 100.0, 100}, {2, 100.5, 100}, {4, 101.5, 102}, {5, 102.0, 102}};
   for (const Case& c : tops) {
@@ -197,9 +197,17 @@ TEST(PitchDetectorEvents, FlatExtremaLieInTheMiddleOfTheirRun) {
 }
 
 TEST(PitchDetectorEvents, CrossingsLieWhereTheLineThroughTwoSamplesMeetsZero) {
-  PitchWindow window = lineWindow({{0, -10000}, {8, -2000}, {12, 2000}, {60, 10000}, {160, -10000},
-                                   {260, 10000}, {360, -10000}, {460, 10000}, {560, -10000},
-                                   {660, 10000}, {760, -10000}});
+  PitchWindow window = lineWindow({{0, -10000},
+                                   {8, -2000},
+                                   {12, 2000},
+                                   {60, 10000},
+                                   {160, -10000},
+                                   {260, 10000},
+                                   {360, -10000},
+                                   {460, 10000},
+                                   {560, -10000},
+                                   {660, 10000},
+                                   {760, -10000}});
   window[9] = -300;
   window[10] = 100;
   window[109] = 200;
@@ -226,8 +234,7 @@ TEST(PitchDetectorEvents, CrossingsLieWhereTheLineThroughTwoSamplesMeetsZero) {
   EXPECT_EQ(first.position, 9.75);
   EXPECT_EQ(first.value, 0);
   EXPECT_EQ(first.strength, StrongRisingCrossing);
-  EXPECT_EQ(lists.events.count,
-            lists.maxima.count + lists.minima.count + lists.rising.count + lists.falling.count);
+  EXPECT_EQ(lists.events.count, lists.maxima.count + lists.minima.count + lists.rising.count + lists.falling.count);
 }
 
 TEST(PitchDetectorTrackers, ADropBetweenTurnAndSwingIsProvisionalAndStaysSo) {
@@ -246,8 +253,14 @@ TEST(PitchDetectorTrackers, ADropBetweenTurnAndSwingIsProvisionalAndStaysSo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.drop);
     const int32_t d = 10000 - c.drop;
-    const PitchWindow window = lineWindow({{0, -10000}, {100, 10000}, {110, d}, {120, d + 6664},
-                                           {130, d + 6664}, {300, -10000}, {400, 10000}, {500, -10000}});
+    const PitchWindow window = lineWindow({{0, -10000},
+                                           {100, 10000},
+                                           {110, d},
+                                           {120, d + 6664},
+                                           {130, d + 6664},
+                                           {300, -10000},
+                                           {400, 10000},
+                                           {500, -10000}});
     DetectorLists& lists = scratchLists();
     findTurningPoints(window, 0, detectorLevels(10000), lists);
     ASSERT_EQ(lists.maxima.count, 2);
@@ -259,8 +272,8 @@ TEST(PitchDetectorTrackers, ADropBetweenTurnAndSwingIsProvisionalAndStaysSo) {
 
 TEST(PitchDetectorTrackers, AProvisionalTurningPointBecomesFullWhenTheSignalGoesOnBeyondT) {
   // Down by H + 1, a flat stretch, then on down beyond T: the same maximum, now full.
-  const PitchWindow maxima = lineWindow({{0, -10000}, {100, 10000}, {110, 3335}, {150, 3335},
-                                         {300, -10000}, {400, 10000}, {500, -10000}});
+  const PitchWindow maxima =
+      lineWindow({{0, -10000}, {100, 10000}, {110, 3335}, {150, 3335}, {300, -10000}, {400, 10000}, {500, -10000}});
   DetectorLists& lists = scratchLists();
   findTurningPoints(maxima, 0, detectorLevels(10000), lists);
   ASSERT_EQ(lists.maxima.count, 2);
@@ -274,8 +287,8 @@ TEST(PitchDetectorTrackers, AProvisionalTurningPointBecomesFullWhenTheSignalGoes
   EXPECT_EQ(lists.minima.records[0].value, -10000);
   EXPECT_EQ(lists.minima.records[0].strength, FullMinimum);
   // Falling back by H instead, the minimum stays provisional.
-  PitchWindow provisional = lineWindow({{0, 10000}, {100, -10000}, {110, -3335}, {120, -9999},
-                                        {130, -9999}, {300, 10000}, {400, -10000}, {500, 10000}});
+  PitchWindow provisional = lineWindow(
+      {{0, 10000}, {100, -10000}, {110, -3335}, {120, -9999}, {130, -9999}, {300, 10000}, {400, -10000}, {500, 10000}});
   findTurningPoints(provisional, 0, detectorLevels(10000), lists);
   EXPECT_EQ(lists.minima.records[0].strength, ProvisionalMinimum);
 }
@@ -328,8 +341,11 @@ TEST(PitchDetectorMerge, TiesOfPositionFollowTheListOrder) {
   };
   const Case cases[] = {
       {"rising, falling, minimum, maximum while rising crossings remain",
-       {{RisingCrossingEvent, 50}, {RisingCrossingEvent, 60}, {FallingCrossingEvent, 50},
-        {MinimumEvent, 50}, {MaximumEvent, 50}},
+       {{RisingCrossingEvent, 50},
+        {RisingCrossingEvent, 60},
+        {FallingCrossingEvent, 50},
+        {MinimumEvent, 50},
+        {MaximumEvent, 50}},
        {RisingCrossingEvent, FallingCrossingEvent, MinimumEvent, MaximumEvent, RisingCrossingEvent}},
       {"rising crossings used up: the minimum goes ahead of the falling crossing",
        {{RisingCrossingEvent, 50}, {FallingCrossingEvent, 50}, {MinimumEvent, 50}, {MaximumEvent, 50}},

@@ -1,18 +1,16 @@
 // The ring of RecordingBuffer: where capture blocks go and where analysis windows start.
 
-#include <gtest/gtest.h>
+#include "pitch/recording_buffer.h"
 
 #include <algorithm>
-
-#include "pitch/recording_buffer.h"
+#include <gtest/gtest.h>
 
 namespace {
 
 TEST(RecordingBuffer, ClearRecordingZeroesTheFirst8192SamplesOnly) {
   std::fill_n(RecordingBuffer.begin(), 9000, int16_t {77});
   clearRecording();
-  EXPECT_TRUE(std::all_of(RecordingBuffer.begin(), RecordingBuffer.begin() + 8192,
-                          [](int16_t v) { return v == 0; }));
+  EXPECT_TRUE(std::all_of(RecordingBuffer.begin(), RecordingBuffer.begin() + 8192, [](int16_t v) { return v == 0; }));
   EXPECT_EQ(RecordingBuffer[8192], 77);
   std::fill_n(RecordingBuffer.begin(), 9000, int16_t {0});
 }

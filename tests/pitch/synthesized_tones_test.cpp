@@ -2,12 +2,11 @@
 // detector on consecutive windows of RecordingBuffer, the previous period carried along as the
 // capture driver does.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <vector>
@@ -125,8 +124,8 @@ TEST(SynthesizedTones, AreFoundWithin005Hz) {
 TEST(SynthesizedTones, BelowAbout53HzThePeriodLiesBeyondTheHistogram) {
   // 53 Hz repeats every 832.08 samples, just beyond the counted distances: no period (1.0).
   // 53.05 Hz repeats every 831.29 samples and is found.
-  for (const auto& [frequency, expected] : {std::pair {53.0, PitchStatusNoPeriod}, std::pair {53.05, 53.05},
-                                            std::pair {52.0, PitchStatusNoPeriod}}) {
+  for (const auto& [frequency, expected] :
+       {std::pair {53.0, PitchStatusNoPeriod}, std::pair {53.05, 53.05}, std::pair {52.0, PitchStatusNoPeriod}}) {
     for (const bool rich : {false, true}) {
       SCOPED_TRACE(testing::Message() << frequency << (rich ? " harmonic" : " sine"));
       writeTone(rich ? harmonic(frequency, 6000, 9000, 3000) : sine(frequency, 12000), 0.0, 0);
@@ -207,8 +206,7 @@ TEST(ArbitrarySound, GivesAStatusOrAConsistentPitch) {
       EXPECT_GT(frequency, 47.0);
       EXPECT_NEAR(frequency * period, 44100.0, 1e-6);
       const DetectorLists& lists = lastDetectorLists();
-      EXPECT_EQ(lists.events.count,
-                lists.maxima.count + lists.minima.count + lists.rising.count + lists.falling.count);
+      EXPECT_EQ(lists.events.count, lists.maxima.count + lists.minima.count + lists.rising.count + lists.falling.count);
     } else {
       EXPECT_TRUE(frequency == PitchStatusLowPeak || frequency == PitchStatusFewEvents) << frequency;
     }

@@ -1,14 +1,13 @@
 // Window statistics: the smoothing at both ends of the window, the centring offset and the peak
 // with clipped and asymmetric input, the 16-bit clamp and the magnitude sum.
 
-#include <gtest/gtest.h>
+#include "pitch/window_statistics.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <random>
 #include <vector>
-
-#include "pitch/window_statistics.h"
 
 namespace {
 

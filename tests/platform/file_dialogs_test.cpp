@@ -4,14 +4,13 @@
 
 #include "platform/file_dialogs.h"
 
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -157,8 +156,8 @@ TEST_F(FileDialogsTest, OpenNeedsAnExistingFileSaveOnlyAnExistingFolder) {
     request.save = c.save;
     EXPECT_EQ(platform::acceptableChoice(request, c.path), c.accepted);
     answer(c.path + "\n");
-    const std::string chosen = c.save ? platform::chooseSaveFile(docs, "x.txt", "txt", "t", "d")
-                                      : platform::chooseImportFile();
+    const std::string chosen =
+        c.save ? platform::chooseSaveFile(docs, "x.txt", "txt", "t", "d") : platform::chooseImportFile();
     EXPECT_EQ(chosen, c.accepted ? c.path : "");
   }
 }

@@ -1,35 +1,35 @@
 // The result screen and its evaluation: the verdict line, the lesson score by exercise type, the
 // pitch and rhythm statistics, and what the evaluation of a Veskon Test writes to the data files.
 
-#include <gtest/gtest.h>
-#include <stdlib.h>
+#include "results/result_evaluation.h"
 
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <gtest/gtest.h>
+#include <stdlib.h>
 #include <string>
 #include <vector>
 
 #include "frame/globals.h"
-#include "music/tune_engine_state.h"
-#include "music/notes.h"
-#include "music/staff_positions.h"
-#include "support/gl_test_window.h"
 #include "frame/toolkit/status_bar.h"
 #include "frame/toolkit/text_field.h"
-#include "support/toolkit_state.h"
+#include "lessons/lesson_choice_screen.h"
 #include "lessons/note_selection_screen.h"
+#include "music/notes.h"
+#include "music/staff_positions.h"
+#include "music/tune_engine_state.h"
+#include "results/result_screen.h"
 #include "results_fixture.h"
 #include "support/fatal_stop_catcher.h"
-#include "results/result_screen.h"
-#include "results/result_evaluation.h"
-#include "veskon/veskon_test_state.h"
+#include "support/gl_test_window.h"
+#include "support/toolkit_state.h"
 #include "users/data_file_journal.h"
-#include "lessons/lesson_choice_screen.h"
 #include "users/score_store.h"
 #include "users/user_records.h"
 #include "users/user_selection_screen.h"
 #include "users/user_store.h"
+#include "veskon/veskon_test_state.h"
 
 using resultstest::readFile;
 
@@ -77,13 +77,20 @@ TEST(ResultVerdictTest, TypeLinesAndLessonScoresByExerciseType) {
     bool records;
     int32_t score;
   } cases[] {
-      {0, "Exercise Type: Pitch", true, 11},     {5, "Exercise Type: Pitch", true, 11},
-      {1, "Exercise Type: Rhythm", true, 12},    {2, "Exercise Type: Loudness", true, 13},
-      {3, "Exercise Type: NoteOk", true, 70},    {7, "", false, 0},
-      {8, "", false, 0},                         {9, "Exercise Type: Interval", true, 0},
-      {17, "Exercise Type: Seventh", true, 0},   {19, "Exercise Type: LearningBox", true, 19},
-      {22, "Exercise Type: SamePitch", true, 22}, {23, "Exercise Type: Absolute Pitch Test", true, 9},
-      {24, "Exercise Type: Veskon Test", true, 4321}, {25, "", false, 0},
+      {0, "Exercise Type: Pitch", true, 11},
+      {5, "Exercise Type: Pitch", true, 11},
+      {1, "Exercise Type: Rhythm", true, 12},
+      {2, "Exercise Type: Loudness", true, 13},
+      {3, "Exercise Type: NoteOk", true, 70},
+      {7, "", false, 0},
+      {8, "", false, 0},
+      {9, "Exercise Type: Interval", true, 0},
+      {17, "Exercise Type: Seventh", true, 0},
+      {19, "Exercise Type: LearningBox", true, 19},
+      {22, "Exercise Type: SamePitch", true, 22},
+      {23, "Exercise Type: Absolute Pitch Test", true, 9},
+      {24, "Exercise Type: Veskon Test", true, 4321},
+      {25, "", false, 0},
       {-1, "", false, 0},
   };
   for (const auto& c : cases) {
@@ -125,10 +132,8 @@ TEST(RhythmStatisticsTest, AQuietQuarterRestIsJudgedByTheOnsetOfTheNoteAfterIt) 
     std::array<int32_t, 8> counters;  // SungNotes .. RestsNear of class 3
     double sum;
   } cases[] {
-      {100.0, {0, 1, 0, 1, 0, 0, 0, 1}, 100.0},
-      {-120.0, {0, 1, 0, 1, 0, 0, 0, 1}, -120.0},
-      {130.0, {0, 1, 0, 0, 0, 0, 0, 1}, 130.0},
-      {240.0, {0, 1, 0, 0, 0, 0, 0, 1}, 240.0},
+      {100.0, {0, 1, 0, 1, 0, 0, 0, 1}, 100.0}, {-120.0, {0, 1, 0, 1, 0, 0, 0, 1}, -120.0},
+      {130.0, {0, 1, 0, 0, 0, 0, 0, 1}, 130.0}, {240.0, {0, 1, 0, 0, 0, 0, 0, 1}, 240.0},
       {250.0, {0, 1, 0, 0, 0, 0, 0, 0}, 0.0},
   };
   for (const auto& c : cases) {

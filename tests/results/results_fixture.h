@@ -3,13 +3,12 @@
 // TimeLineTable zeroed, every day empty, slot 0 holding user 1 "Anna" as the current user, today
 // fixed, and a temporary folder for files. Nothing is read from or saved to the data files.
 
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
+#include <stdlib.h>
 #include <string>
 #include <vector>
 

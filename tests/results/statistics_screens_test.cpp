@@ -1,24 +1,23 @@
 // The timeline statistics screen's day selector and export form, driven through its handlers and
 // action routine, and the day statistics screen's reading of a stored day.
 
-#include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <stdlib.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "frame/globals.h"
-#include "support/gl_test_window.h"
 #include "frame/toolkit/popup_list.h"
 #include "frame/toolkit/status_bar.h"
 #include "frame/toolkit/text_field.h"
-#include "support/toolkit_state.h"
-#include "results_fixture.h"
 #include "results/day_statistics_screen.h"
 #include "results/timeline_statistics_screen.h"
+#include "results_fixture.h"
+#include "support/gl_test_window.h"
+#include "support/toolkit_state.h"
 #include "users/day_date.h"
 
 namespace {
@@ -28,15 +27,16 @@ constexpr std::string_view ResetLine = "-- !!! StatsForDayPeriod reset to Defaul
 TEST(DaySelectorTest, StepsAndEntriesOutsideOneToHundredBecomeZero) {
   const struct {
     int32_t day, step, result;
-  } steps[] {{1, -1, 0}, {0, -1, 0}, {2, -1, 1}, {100, 1, 0}, {99, 1, 100}, {0, 1, 1}, {-5, 1, 0},
-             {2147483647, 1, 0}, {-2147483647 - 1, -1, 0}};
+  } steps[] {{1, -1, 0},  {0, -1, 0},         {2, -1, 1},
+             {100, 1, 0}, {99, 1, 100},       {0, 1, 1},
+             {-5, 1, 0},  {2147483647, 1, 0}, {-2147483647 - 1, -1, 0}};
   for (const auto& s : steps) EXPECT_EQ(statsDayAfterStep(s.day, s.step), s.result) << s.day << " " << s.step;
 
   const struct {
     const char* text;
     int32_t result;
-  } entries[] {{"", 8}, {"+7", 7}, {"7", 7}, {"1", 1}, {"100", 100}, {"0", 0}, {"101", 0}, {"150", 0},
-               {"+", 0}, {"++7", 0}, {"99999999999", 0}, {"007", 7}};
+  } entries[] {{"", 8},    {"+7", 7},  {"7", 7}, {"1", 1},   {"100", 100},       {"0", 0},
+               {"101", 0}, {"150", 0}, {"+", 0}, {"++7", 0}, {"99999999999", 0}, {"007", 7}};
   for (const auto& e : entries) EXPECT_EQ(statsDayFromEntry(e.text), e.result) << '"' << e.text << '"';
 }
 
@@ -52,7 +52,12 @@ TEST(ExportFormTest, TheFirstMissingAnswerIsReported) {
     const char* problem;
   } cases[] {
       {"no gender", [](ExportFormMarks& m) { m.Male = false; }, "Please set your gender"},
-      {"no gender and no age", [](ExportFormMarks& m) { m.Male = false; m.Age = ""; }, "Please set your gender"},
+      {"no gender and no age",
+       [](ExportFormMarks& m) {
+         m.Male = false;
+         m.Age = "";
+       },
+       "Please set your gender"},
       {"empty age", [](ExportFormMarks& m) { m.Age = ""; }, "Please set your age"},
       {"age 0", [](ExportFormMarks& m) { m.Age = "00"; }, "Please set your age"},
       {"age beyond 32 bits", [](ExportFormMarks& m) { m.Age = "99999999999"; }, "Please set your age"},
@@ -69,7 +74,12 @@ TEST(ExportFormTest, TheFirstMissingAnswerIsReported) {
          m.Reasons[5] = true;
        },
        ""},
-      {"female", [](ExportFormMarks& m) { m.Male = false; m.Female = true; }, ""},
+      {"female",
+       [](ExportFormMarks& m) {
+         m.Male = false;
+         m.Female = true;
+       },
+       ""},
   };
   for (const auto& c : cases) {
     ExportFormMarks marks = good;
@@ -160,8 +170,11 @@ TEST_F(StatisticsScreensTest, TheDayButtonsAndTheDayFieldSetTheDayOfTheDayStatis
     int32_t day;
     const char* caption;
     bool reset;
-  } entries[] {{"150\r", 0, "150", true}, {"\r", 8, "", true}, {"+7\r", 7, "+7", false},
-               {"7+x\r", 7, "7", false}, {"100\t", 100, "100", false}};
+  } entries[] {{"150\r", 0, "150", true},
+               {"\r", 8, "", true},
+               {"+7\r", 7, "+7", false},
+               {"7+x\r", 7, "7", false},
+               {"100\t", 100, "100", false}};
   for (const auto& e : entries) {
     TimeLineStatisticsDayField.Caption.clear();
     act(50);
@@ -269,8 +282,8 @@ TEST_F(DayStatisticsTest, ADayOutsideTheTimelineOrWithForeignValuesShowsNoCells)
     int32_t day;
     int32_t level;
     int32_t mask;
-  } cases[] {{"day 100", 100, 7, 6}, {"day -1", -1, 7, 6}, {"level 14", 0, 14, 6}, {"level -3", 0, -3, 6},
-             {"mask 16", 0, 7, 16}, {"mask -1", 0, 7, -1}, {"level 0", 0, 0, 6}, {"level 13", 0, 13, 6}};
+  } cases[] {{"day 100", 100, 7, 6}, {"day -1", -1, 7, 6},  {"level 14", 0, 14, 6}, {"level -3", 0, -3, 6},
+             {"mask 16", 0, 7, 16},  {"mask -1", 0, 7, -1}, {"level 0", 0, 0, 6},   {"level 13", 0, 13, 6}};
   for (const auto& c : cases) {
     day.DayGridLevel = c.level;
     day.DayOctaveMask = c.mask;

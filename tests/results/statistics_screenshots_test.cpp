@@ -2,28 +2,26 @@
 // under Xvfb from a user with 30 training days: what they draw is read back from the window, and
 // each picture is kept as a PNG file under the build folder (screenshots/) to be looked at.
 
-#include <gtest/gtest.h>
-
 #include <GL/gl.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "app/screen_table.h"
 #include "frame/globals.h"
 #include "frame/screen_dispatch.h"
-#include "support/gl_test_window.h"
 #include "frame/toolkit/screen_pattern.h"
 #include "frame/toolkit/status_bar.h"
-#include "support/toolkit_state.h"
+#include "lessons/lesson_choice_screen.h"
 #include "music/exercise_records.h"
-#include "results_fixture.h"
 #include "results/day_statistics_screen.h"
 #include "results/result_screen.h"
 #include "results/timeline_statistics_screen.h"
-#include "veskon/veskon_test_state.h"
+#include "results_fixture.h"
+#include "support/gl_test_window.h"
+#include "support/toolkit_state.h"
 #include "users/day_date.h"
-#include "lessons/lesson_choice_screen.h"
+#include "veskon/veskon_test_state.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 // The timeline statistics file: its exact layout, its reals, what a failing export leaves behind,
 // and the round trip through the user selection screen's statistics import.
 
-#include <gtest/gtest.h>
+#include "results/timeline_statistics_export.h"
 
 #include <cerrno>
 #include <cstring>
-#include <limits>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "results_fixture.h"
-#include "results/timeline_statistics_export.h"
 #include "users/day_date.h"
 #include "users/statistics_file_format.h"
 #include "users/statistics_import.h"
@@ -98,8 +98,8 @@ TEST_F(StatisticsExportTest, WritesTheExactLayoutOfTheFile) {
   EXPECT_EQ(line(1), "ZVQStats v1.2 15-Mar-23");
   EXPECT_EQ(line(2).size(), 47u);
   EXPECT_EQ(line(2), encodeText(std::string(35, ' ')));
-  const std::vector<std::string> head {"Anna", "0", "0", "0", "Female", "31", "plucked String", "", "4", "2",
-                                       "Snapshot VeskonCoach"};
+  const std::vector<std::string> head {
+      "Anna", "0", "0", "0", "Female", "31", "plucked String", "", "4", "2", "Snapshot VeskonCoach"};
   for (size_t i = 0; i < head.size(); ++i) EXPECT_EQ(line(3 + i), head[i]) << "line " << 3 + i;
 
   // The snapshot: block b starts at line 14 + 2272 b.
@@ -162,7 +162,8 @@ TEST_F(StatisticsExportTest, ImportIntoAnotherSlotOfTheSameNameGivesTheSameCount
   ASSERT_TRUE(writeTimeLineStatisticsFile(exportPath(), Form).Written);
 
   EXPECT_EQ(importTimeLineStatistics(1, exportPath()), ImportSucceeded);
-  EXPECT_EQ(std::memcmp(&UsersTable[1].GridCounters, &UsersTable[0].GridCounters, sizeof UsersTable[0].GridCounters), 0);
+  EXPECT_EQ(std::memcmp(&UsersTable[1].GridCounters, &UsersTable[0].GridCounters, sizeof UsersTable[0].GridCounters),
+            0);
   for (int32_t d = 0; d < TimeLineDayCount; ++d) {
     const TimeLineDay& original = TimeLineTable[0][static_cast<size_t>(d)];
     const TimeLineDay& imported = TimeLineTable[1][static_cast<size_t>(d)];

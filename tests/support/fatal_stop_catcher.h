@@ -3,9 +3,8 @@
 // a FatalStop instead of ending the process, so a test can check the stop number, hint and text
 // of the call site directly. Death tests remain the way to check the log line and exit code.
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "frame/fatal_stop.h"
@@ -43,5 +42,4 @@ FatalStop catchFatalStop(Statement&& statement) {
 }
 
 // Expects the statement to raise the stop with that number.
-#define EXPECT_FATAL_STOP(statement, number) \
-  EXPECT_EQ(catchFatalStop([&] { statement; }).stopNumber, (number))
+#define EXPECT_FATAL_STOP(statement, number) EXPECT_EQ(catchFatalStop([&] { statement; }).stopNumber, (number))

@@ -5,17 +5,16 @@
 #include <GL/freeglut.h>
 #include <GL/gl.h>
 #include <X11/Xlib.h>
-#include <unistd.h>
-#include <zlib.h>
-
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <unistd.h>
 #include <vector>
+#include <zlib.h>
 
-#include "frame/globals.h"
 #include "app/main_program.h"
+#include "frame/globals.h"
 
 // Whether the display takes a connection. The tests run in parallel against one Xvfb server, which
 // may now and then not take a new client at once; GLUT would end the test process on the spot.

@@ -2,14 +2,13 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 
-#include "frame/globals.h"
 #include "app/screen_table.h"
+#include "frame/globals.h"
 #include "frame/sound/sound_samples.h"
 #include "frame/sound/tone_player.h"
 #include "frame/sound/voice_sequences.h"
@@ -18,15 +17,15 @@
 #include "grid/distance_area.h"
 #include "grid/grid_levels.h"
 #include "grid/pitch_board_hit_test.h"
+#include "lessons/lesson_choice_screen.h"
 #include "music/exercise_records.h"
 #include "platform/clock.h"
+#include "users/day_date.h"
+#include "users/user_selection_screen.h"
+#include "users/user_store.h"
 #include "veskon/veskon_test_layout.h"
 #include "veskon/veskon_test_screen.h"
 #include "veskon/veskon_test_state.h"
-#include "users/day_date.h"
-#include "lessons/lesson_choice_screen.h"
-#include "users/user_selection_screen.h"
-#include "users/user_store.h"
 
 namespace runharness {
 
@@ -219,17 +218,10 @@ void RunHarness::answerIfDue(const Script& script, double nextFrameTime) {
       clickAt(stripXOfArea(TargetArea < layout.lastArea ? TargetArea + 1 : TargetArea - 1), VeskonTestStripBottom + 33);
       break;
     }
-    case Answer::Beside:
-      clickAt(1022, VeskonTestStripBottom + 33);
-      break;
-    case Answer::ReturnQuit:
-      handleVeskonTestKey(KeyReturn, 0, 0);
-      break;
-    case Answer::ClickQuit:
-      clickAt(990, 37);
-      break;
-    case Answer::Timeout:
-      break;
+    case Answer::Beside: clickAt(1022, VeskonTestStripBottom + 33); break;
+    case Answer::ReturnQuit: handleVeskonTestKey(KeyReturn, 0, 0); break;
+    case Answer::ClickQuit: clickAt(990, 37); break;
+    case Answer::Timeout: break;
   }
 }
 

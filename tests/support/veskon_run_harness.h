@@ -23,13 +23,13 @@ struct RunOptions {
 };
 
 enum class Answer {
-  Correct,      // press and release on the target's cell (board) or area (strip)
-  Wrong,        // on a cell half a step or more from the target
-  Timeout,      // no answer
-  NextArea,     // on the strip, the area next to the target's (one fine step at levels 9..12)
-  Beside,       // a release on the strip's last pixels (x 1022), beside every area, and no more
-  ReturnQuit,   // Return on the focused Quit
-  ClickQuit,    // a left click on Quit
+  Correct,     // press and release on the target's cell (board) or area (strip)
+  Wrong,       // on a cell half a step or more from the target
+  Timeout,     // no answer
+  NextArea,    // on the strip, the area next to the target's (one fine step at levels 9..12)
+  Beside,      // a release on the strip's last pixels (x 1022), beside every area, and no more
+  ReturnQuit,  // Return on the focused Quit
+  ClickQuit,   // a left click on Quit
 };
 
 struct NoteAnswer {

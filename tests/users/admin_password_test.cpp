@@ -1,11 +1,11 @@
 // The administrator password is kept as a salted slow hash and compared by hash.
 
-#include <gtest/gtest.h>
+#include "users/admin_password.h"
 
+#include <gtest/gtest.h>
 #include <string>
 
 #include "installed_store.h"
-#include "users/admin_password.h"
 #include "users/text_scrambler.h"
 
 namespace {

@@ -1,15 +1,14 @@
 // Saving safely: what a save writes, files of the wrong size, the journal's replay and discard,
 // and a save or a new installation failing or being killed at every single disk call.
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "installed_store.h"
@@ -71,7 +70,6 @@ class SafeSaves : public InstalledStore {
     saveUsersFile();
     saveScoreFile();
   }
-
 };
 
 TEST_F(SafeSaves, ASaveWritesOnlyWhatChanged) {
@@ -84,10 +82,19 @@ TEST_F(SafeSaves, ASaveWritesOnlyWhatChanged) {
       {"settings", [] { setUserTestSettings(2, 12, 4, 1); }, 4096, 0, 0},
       {"lesson", [] { setUserCurrentLesson(2, 3); }, 4096, 0, 0},
       {"better result of the day", [] { recordDailyResult(2, 500, 3, 800.0, 3, blockWith(9)); }, 0, 145344, 0},
-      {"first result of a new day", [] { Today = 45001; recordDailyResult(3, 5, 1, 1.0, 1, blockWith(1)); }, 0, 145344, 0},
+      {"first result of a new day",
+       [] {
+         Today = 45001;
+         recordDailyResult(3, 5, 1, 1.0, 1, blockWith(1));
+       },
+       0, 145344, 0},
       {"a score", [] { updateScore(2, 3, 2, 99); }, 0, 0, 544},
-      {"the oldest day pushed out", [] { Today = 45002; recordDailyResult(1, 5, 1, 1.0, 1, blockWith(1)); }, 0,
-       14534400, 0},
+      {"the oldest day pushed out",
+       [] {
+         Today = 45002;
+         recordDailyResult(1, 5, 1, 1.0, 1, blockWith(1));
+       },
+       0, 14534400, 0},
       {"a full save with nothing changed", [] { saveUsersFile(); }, 0, 0, 0},
   };
   for (const Case& c : cases) {
@@ -120,9 +127,9 @@ TEST_F(SafeSaves, FilesOfTheWrongSizeAreStopsNamingThem) {
     int32_t stop;
   };
   const int64_t users = UsersFileSize, timeLine = TimeLineFileSize;
-  for (const Case& c : {Case {"UsersFile", users - 1, 3256}, Case {"UsersFile", users + 1, 3256},
-                        Case {"TimeLine", timeLine - 1, 3256}, Case {"TimeLine", timeLine + 145344, 3256},
-                        Case {"TimeLine", 0, 3256}}) {
+  for (const Case& c :
+       {Case {"UsersFile", users - 1, 3256}, Case {"UsersFile", users + 1, 3256}, Case {"TimeLine", timeLine - 1, 3256},
+        Case {"TimeLine", timeLine + 145344, 3256}, Case {"TimeLine", 0, 3256}}) {
     const std::string path = storetest::resourcePath(c.file);
     const int64_t original = static_cast<int64_t>(std::filesystem::file_size(path));
     ASSERT_EQ(::truncate(path.c_str(), c.size), 0);
@@ -202,9 +209,7 @@ TEST_F(SafeSaves, ACompleteJournalIsReplayedAndAnIncompleteOneDiscarded) {
   const uint64_t oldState = tablesDigest();
   // A journal exactly as a save leaves it when it is killed just before removing it.
   Today = 45003;
-  auto operation = [] {
-    recordDailyResult(2, 600, 5, 700.0, 4, blockWith(5));
-  };
+  auto operation = [] { recordDailyResult(2, 600, 5, 700.0, 4, blockWith(5)); };
   storetest::useScriptedDisk();
   operation();
   const int32_t calls = Script.calls;
@@ -230,16 +235,15 @@ TEST_F(SafeSaves, ACompleteJournalIsReplayedAndAnIncompleteOneDiscarded) {
   };
   struct Case {
     const char* name;
-    std::size_t keep;    // bytes kept from the start
-    long flipAt;         // a byte changed, -1 none
+    std::size_t keep;  // bytes kept from the start
+    long flipAt;       // a byte changed, -1 none
     bool replayed;
   };
   const std::size_t size = journal.size();
-  for (const Case& c : {Case {"empty", 0, -1, false}, Case {"header only", 24, -1, false},
-                        Case {"half", size / 2, -1, false}, Case {"no trailer", size - 40, -1, false},
-                        Case {"one byte short", size - 1, -1, false},
-                        Case {"a changed byte", size, static_cast<long>(size / 3), false},
-                        Case {"complete", size, -1, true}}) {
+  for (const Case& c :
+       {Case {"empty", 0, -1, false}, Case {"header only", 24, -1, false}, Case {"half", size / 2, -1, false},
+        Case {"no trailer", size - 40, -1, false}, Case {"one byte short", size - 1, -1, false},
+        Case {"a changed byte", size, static_cast<long>(size / 3), false}, Case {"complete", size, -1, true}}) {
     SCOPED_TRACE(c.name);
     goBack(*before);
     std::vector<uint8_t> bytes(journal.begin(), journal.begin() + static_cast<long>(c.keep));
@@ -262,7 +266,12 @@ TEST_F(SafeSaves, EveryDiskCallOfASaveCanFailOrBeKilled) {
   const std::vector<Case> cases = {
       {"settings", [] { setUserTestSettings(3, 9, 6, 1); }, 3257},
       {"result of the day", [] { recordDailyResult(2, 700, 5, 650.0, 5, blockWith(8)); }, 3257},
-      {"oldest day pushed out", [] { Today = 45004; recordDailyResult(1, 90, 2, 1.0, 2, blockWith(4)); }, 3257},
+      {"oldest day pushed out",
+       [] {
+         Today = 45004;
+         recordDailyResult(1, 90, 2, 1.0, 2, blockWith(4));
+       },
+       3257},
       {"add a user", [] { addUser("Dora"); }, 3257},
       {"delete a user", [] { deleteUser(2); }, 3257},
       {"score", [] { updateScore(1, 3, 2, 400); }, 3266},

@@ -1,13 +1,13 @@
 // Timeline dates: day numbers since 30 December 1899 and their "5-May-00" texts.
 
-#include <gtest/gtest.h>
+#include "users/day_date.h"
 
 #include <chrono>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 
-#include "users/day_date.h"
 #include "users/user_records.h"
 
 namespace {
@@ -18,8 +18,8 @@ TEST(DayDate, TextsOfKnownDays) {
     const char* text;
   };
   for (const Case& c : {Case {36651, "5-May-00"}, Case {45291, "31-Dec-23"}, Case {45306, "15-Jan-24"},
-                        Case {1, "31-Dec-99"}, Case {2, "1-Jan-00"}, Case {60, "28-Feb-00"},
-                        Case {61, "1-Mar-00"}, Case {36585, "29-Feb-00"}, Case {36651.75, "5-May-00"}}) {
+                        Case {1, "31-Dec-99"}, Case {2, "1-Jan-00"}, Case {60, "28-Feb-00"}, Case {61, "1-Mar-00"},
+                        Case {36585, "29-Feb-00"}, Case {36651.75, "5-May-00"}}) {
     EXPECT_EQ(dayDateText(c.day), c.text) << c.day;
   }
   EXPECT_EQ(dayDateText(EmptyDayDate), "5-May-00");

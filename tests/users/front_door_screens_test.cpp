@@ -2,20 +2,19 @@
 // (in a GLUT window under Xvfb), with a private data folder. The end-to-end tests drive the same
 // screens in the real program; these cover the rules that are cheaper to reach here.
 
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <stdlib.h>
 #include <string>
 #include <vector>
 
 #include "frame/globals.h"
-#include "support/gl_test_window.h"
 #include "frame/toolkit/popup_list.h"
 #include "frame/toolkit/status_bar.h"
 #include "frame/toolkit/text_field.h"
+#include "support/gl_test_window.h"
 #include "support/toolkit_state.h"
 #include "users/about_screen.h"
 #include "users/admin_password.h"
@@ -76,11 +75,11 @@ TEST(NameFilterTest, NamesAndPasswordsTakeTheirCharacters) {
     bool name, password;
   };
   const std::vector<Case> cases {
-      {'a', 0, true, true},  {'Z', 3, true, true},  {'7', 0, true, true},   {'-', 0, true, true},
-      {'_', 2, true, true},  {' ', 0, false, true}, {' ', 1, true, true},   {'+', 1, false, true},
+      {'a', 0, true, true},   {'Z', 3, true, true},   {'7', 0, true, true},    {'-', 0, true, true},
+      {'_', 2, true, true},   {' ', 0, false, true},  {' ', 1, true, true},    {'+', 1, false, true},
       {'.', 1, false, false}, {'@', 1, false, false}, {0xe9, 1, false, false}, {8, 0, true, true},
-      {9, 0, true, true},    {10, 0, true, true},   {13, 0, true, true},    {27, 0, true, true},
-      {127, 0, true, true},  {1, 0, false, false},
+      {9, 0, true, true},     {10, 0, true, true},    {13, 0, true, true},     {27, 0, true, true},
+      {127, 0, true, true},   {1, 0, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.key));
@@ -281,7 +280,7 @@ TEST_F(UserSelectionScreenTest, ArrowKeysWalkTheRowsAndEnterTheFieldsAtEitherEnd
   EXPECT_EQ(PromptLine, "Type the CalvenorAdmin Password");
   key("pw");
   handleUserSelectionSpecialKey(SpecialUp, 0, 0);
-  EXPECT_EQ(EditFieldNo, 1);  // up from the password field: the new-user field
+  EXPECT_EQ(EditFieldNo, 1);                // up from the password field: the new-user field
   EXPECT_TRUE(AdminPasswordEntry.empty());  // an entry left by Up is not stored
   handleUserSelectionSpecialKey(SpecialUp, 0, 0);
   EXPECT_FALSE(EditingActive);

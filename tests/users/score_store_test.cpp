@@ -1,9 +1,8 @@
 // Lesson scores: levels against the lesson maximum, personal and lesson bests, and the hand-over
 // of a best when its holder is deleted.
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "installed_store.h"
@@ -20,10 +19,10 @@ TEST_F(ScoreStore, LevelsFollowTheRoundedBoundsOfEachLessonMaximum) {
     int32_t lesson, score, level;
   };
   const Case cases[] = {
-      {1, -5, 0},  {1, 0, 0},    {1, 39, 0},   {1, 40, 1},   {1, 132, 1},  {1, 133, 2},   {1, 266, 2},
-      {1, 267, 3}, {1, 359, 3},  {1, 360, 4},  {1, 400, 4},  {2, 67, 0},   {2, 68, 1},    {2, 226, 1},
-      {2, 227, 2}, {3, 452, 2},  {3, 453, 3},  {3, 611, 3},  {3, 612, 4},  {4, 121, 0},   {4, 122, 1},
-      {4, 406, 1}, {4, 407, 2},  {4, 812, 2},  {4, 813, 3},  {4, 1097, 3}, {4, 1098, 4},
+      {1, -5, 0},  {1, 0, 0},   {1, 39, 0},  {1, 40, 1},  {1, 132, 1},  {1, 133, 2},  {1, 266, 2},
+      {1, 267, 3}, {1, 359, 3}, {1, 360, 4}, {1, 400, 4}, {2, 67, 0},   {2, 68, 1},   {2, 226, 1},
+      {2, 227, 2}, {3, 452, 2}, {3, 453, 3}, {3, 611, 3}, {3, 612, 4},  {4, 121, 0},  {4, 122, 1},
+      {4, 406, 1}, {4, 407, 2}, {4, 812, 2}, {4, 813, 3}, {4, 1097, 3}, {4, 1098, 4},
   };
   for (const Case& c : cases) {
     int32_t level = -1;

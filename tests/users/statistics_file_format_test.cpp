@@ -1,8 +1,8 @@
 // The check line shared by the statistics export and import.
 
-#include <gtest/gtest.h>
-
 #include "users/statistics_file_format.h"
+
+#include <gtest/gtest.h>
 
 TEST(StatisticsCheckLineTest, SumsAreReducedToPrintableCharacters) {
   // '!' + sum mod 94.

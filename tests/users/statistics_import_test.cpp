@@ -1,13 +1,14 @@
 // The statistics import: what each kind of spoiled file gives, what a good file puts where, and
 // that a rejected file leaves the user's slot as it was.
 
-#include <gtest/gtest.h>
+#include "users/statistics_import.h"
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,11 +16,10 @@
 #include "statistics_file_builder.h"
 #include "users/day_date.h"
 #include "users/statistics_file_format.h"
-#include "users/statistics_import.h"
 #include "users/user_records.h"
 
-using importtest::StatisticsFile;
 using importtest::readText;
+using importtest::StatisticsFile;
 
 namespace {
 
@@ -58,7 +58,13 @@ TEST(StatisticsImportTest, EachSpoiledPlaceGivesItsResultCode) {
   const std::vector<SpoiledCase> cases {
       {"header of 21 characters that begins right", [](auto& f) { f.Header = "ZVQStats v1.2 9-Sep-0"; }, 1},
       {"header of 51 characters", [](auto& f) { f.Header = "ZVQStats v1.2 " + std::string(37, 'x'); }, 1},
-      {"empty file", [](auto& f) { f.Header.clear(); f.LineEnd.clear(); f.Second.clear(); }, 1},
+      {"empty file",
+       [](auto& f) {
+         f.Header.clear();
+         f.LineEnd.clear();
+         f.Second.clear();
+       },
+       1},
       {"header of another file", [](auto& f) { f.Header = "ZVQstats v1.2 9-Sep-09"; }, 2},
       {"line 2 of 29 characters", [](auto& f) { f.Second = std::string(29, 'A'); }, 3},
       {"line 2 of 81 characters", [](auto& f) { f.Second = std::string(81, 'A'); }, 3},
@@ -78,41 +84,75 @@ TEST(StatisticsImportTest, EachSpoiledPlaceGivesItsResultCode) {
       {"day that does not exist", [](auto& f) { f.Dates[7] = "29-Feb-01"; }, 33},
       {"day of month 0", [](auto& f) { f.Dates[7] = "0-Sep-09"; }, 33},
       {"one year digit", [](auto& f) { f.Dates[7] = "9-Sep-9"; }, 33},
-      {"best score not a number", [](auto& f) { f.Data->Days[3].DayBestScore = 0; f.Masks[3] = "3x"; }, 33},
+      {"best score not a number",
+       [](auto& f) {
+         f.Data->Days[3].DayBestScore = 0;
+         f.Masks[3] = "3x";
+       },
+       33},
       {"answer time not a real", [](auto& f) { f.MaxTimes[4] = "fast"; }, 33},
       {"answer time infinite", [](auto& f) { f.MaxTimes[4] = "inf"; }, 33},
-      {"counter line of three counters", [](auto& f) { f.Override = {5, 2, 9, "1 2 3 "}; }, 33},
-      {"counter beyond 32 bits", [](auto& f) { f.Override = {-1, 0, 1, "1 2 3 99999999999 "}; }, 33},
+      {"counter line of three counters",
+       [](auto& f) {
+         f.Override = {5, 2, 9, "1 2 3 "};
+       },
+       33},
+      {"counter beyond 32 bits",
+       [](auto& f) {
+         f.Override = {-1, 0, 1, "1 2 3 99999999999 "};
+       },
+       33},
       {"octave mask 16", [](auto& f) { f.Masks[10] = "16"; }, 34},
       {"octave mask -1", [](auto& f) { f.Masks[10] = "-1"; }, 34},
       {"grid level 14", [](auto& f) { f.Levels[10] = "14"; }, 34},
       {"grid level -1", [](auto& f) { f.Levels[10] = "-1"; }, 34},
-      {"check line of 7 characters", [](auto& f) { f.OwnCheckLine = true; f.CheckLine = "abcdefg"; }, 31},
-      {"missing check line", [](auto& f) { f.OwnCheckLine = true; f.LineEnd = "\r\n"; f.CheckLine = ""; }, 31},
-      {"check character 1", [](auto& f) {
+      {"check line of 7 characters",
+       [](auto& f) {
+         f.OwnCheckLine = true;
+         f.CheckLine = "abcdefg";
+       },
+       31},
+      {"missing check line",
+       [](auto& f) {
+         f.OwnCheckLine = true;
+         f.LineEnd = "\r\n";
+         f.CheckLine = "";
+       },
+       31},
+      {"check character 1",
+       [](auto& f) {
          f.OwnCheckLine = true;
          f.CheckLine = f.computedCheckLine();
          f.CheckLine[0] = f.CheckLine[0] == 'A' ? 'B' : 'A';
-       }, 29},
-      {"check character 8", [](auto& f) {
+       },
+       29},
+      {"check character 8",
+       [](auto& f) {
          f.OwnCheckLine = true;
          f.CheckLine = f.computedCheckLine();
          f.CheckLine[8] = f.CheckLine[8] == 'A' ? 'B' : 'A';
-       }, 30},
-      {"check line of 8 characters", [](auto& f) {
+       },
+       30},
+      {"check line of 8 characters",
+       [](auto& f) {
          f.OwnCheckLine = true;
          f.CheckLine = f.computedCheckLine().substr(0, 8);
-       }, 30},
-      {"a date edited by hand", [](auto& f) {
+       },
+       30},
+      {"a date edited by hand",
+       [](auto& f) {
          f.OwnCheckLine = true;
          f.CheckLine = f.computedCheckLine();
          f.Dates[42] = "6-May-00";
-       }, 29},
-      {"a date edited in its year", [](auto& f) {
+       },
+       29},
+      {"a date edited in its year",
+       [](auto& f) {
          f.OwnCheckLine = true;
          f.CheckLine = f.computedCheckLine();
          f.Dates[42] = "5-May-01";
-       }, 30},
+       },
+       30},
       {"line 5 not 0", [](auto& f) { f.Reserved[1] = "1"; }, 32},
       {"line 6 not a number", [](auto& f) { f.Reserved[2] = "none"; }, 32},
   };
@@ -128,13 +168,19 @@ TEST(StatisticsImportTest, EachSpoiledPlaceGivesItsResultCode) {
 TEST(StatisticsImportTest, HarmlessDifferencesAreAccepted) {
   const std::vector<SpoiledCase> cases {
       {"line 4 not 0", [](auto& f) { f.Reserved[0] = "7"; }, 0},
-      {"the uncompared check character", [](auto& f) {
+      {"the uncompared check character",
+       [](auto& f) {
          f.OwnCheckLine = true;
          f.CheckLine = f.computedCheckLine();
          f.CheckLine[4] = f.CheckLine[4] == 'A' ? 'B' : 'A';
-       }, 0},
+       },
+       0},
       {"lines ended by LF alone", [](auto& f) { f.LineEnd = "\n"; }, 0},
-      {"form answers of any kind", [](auto& f) { f.Form = {"", "many", "Kazoo", ""}; }, 0},
+      {"form answers of any kind",
+       [](auto& f) {
+         f.Form = {"", "many", "Kazoo", ""};
+       },
+       0},
       {"header of 50 characters", [](auto& f) { f.Header = "ZVQStats v1.2 " + std::string(36, 'x'); }, 0},
       {"line 2 of 30 and of 80 characters", [](auto& f) { f.Second = std::string(30, 'Q'); }, 0},
       {"a name line longer than 255 characters is cut", [](auto& f) { f.Name = std::string(300, 'n'); }, 0},
@@ -257,8 +303,7 @@ class StatisticsImportSlotTest : public testing::Test {
   std::unique_ptr<UserTimeLine> daysBefore_ = std::make_unique<UserTimeLine>();
 
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("zelvaro-import-" + std::to_string(::getpid()));
+    folder_ = std::filesystem::temp_directory_path() / ("zelvaro-import-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_);
     UserRecord& user = UsersTable[Slot];
     std::memset(static_cast<void*>(&user), 0x5a, sizeof user);
@@ -348,9 +393,19 @@ TEST_F(StatisticsImportSlotTest, AFileThatCannotBeReadOrARowWithoutUserChangeNot
 
 TEST(StatisticsImportLineTest, NumbersAreWholeDecimalNumbersWithBlanksAround) {
   const std::vector<std::pair<std::string, std::optional<int32_t>>> integers {
-      {"0", 0}, {" 7 ", 7}, {"+5", 5}, {"-32769", -32769}, {"2147483647", 2147483647},
-      {"2147483648", std::nullopt}, {"", std::nullopt}, {"  ", std::nullopt}, {"1 2", std::nullopt},
-      {"0x10", std::nullopt}, {"5.0", std::nullopt}, {"++5", std::nullopt}, {"-", std::nullopt},
+      {"0", 0},
+      {" 7 ", 7},
+      {"+5", 5},
+      {"-32769", -32769},
+      {"2147483647", 2147483647},
+      {"2147483648", std::nullopt},
+      {"", std::nullopt},
+      {"  ", std::nullopt},
+      {"1 2", std::nullopt},
+      {"0x10", std::nullopt},
+      {"5.0", std::nullopt},
+      {"++5", std::nullopt},
+      {"-", std::nullopt},
   };
   for (const auto& [text, expected] : integers) {
     SCOPED_TRACE(text);
@@ -361,9 +416,16 @@ TEST(StatisticsImportLineTest, NumbersAreWholeDecimalNumbersWithBlanksAround) {
     }
   }
   const std::vector<std::pair<std::string, std::optional<double>>> reals {
-      {" 2.34500000000000E+003", 2345.0}, {"-1.5e-3", -0.0015}, {"42", 42.0}, {"+.5", 0.5},
-      {"1e400", std::nullopt}, {"nan", std::nullopt}, {"-inf", std::nullopt}, {"0x1p3", std::nullopt},
-      {"3,5", std::nullopt}, {"", std::nullopt},
+      {" 2.34500000000000E+003", 2345.0},
+      {"-1.5e-3", -0.0015},
+      {"42", 42.0},
+      {"+.5", 0.5},
+      {"1e400", std::nullopt},
+      {"nan", std::nullopt},
+      {"-inf", std::nullopt},
+      {"0x1p3", std::nullopt},
+      {"3,5", std::nullopt},
+      {"", std::nullopt},
   };
   for (const auto& [text, expected] : reals) {
     SCOPED_TRACE(text);

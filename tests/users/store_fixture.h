@@ -3,20 +3,19 @@
 // ResourceFiles/ subfolder, the tables start zeroed, the date is set by the test, and the disk
 // routines are the real ones again at the end.
 
-#include <gtest/gtest.h>
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 #include <vector>
 
 #include "frame/globals.h"
@@ -124,10 +123,14 @@ inline const DiskRoutines& scriptedDisk() {
           return path.size() >= length && path.compare(path.size() - length, length, name) == 0;
         };
         const auto size64 = static_cast<int64_t>(size);
-        if (endsWith("/UsersFile")) Script.usersBytes += size64;
-        else if (endsWith("/TimeLine")) Script.timeLineBytes += size64;
-        else if (endsWith("/ScoreFile")) Script.scoreBytes += size64;
-        else if (endsWith("/SaveJournal")) Script.journalBytes += size64;
+        if (endsWith("/UsersFile"))
+          Script.usersBytes += size64;
+        else if (endsWith("/TimeLine"))
+          Script.timeLineBytes += size64;
+        else if (endsWith("/ScoreFile"))
+          Script.scoreBytes += size64;
+        else if (endsWith("/SaveJournal"))
+          Script.journalBytes += size64;
         return realDiskRoutines().writeAt(fd, data, size, offset);
       },
       [](int fd) { return scriptStep() ? realDiskRoutines().syncFile(fd) : -1; },

@@ -1,12 +1,11 @@
 // The text scrambler: reversibility, the symbol layout of the printable encoding, and how the
 // decoder treats characters it does not know.
 
-#include <gtest/gtest.h>
+#include "users/text_scrambler.h"
 
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
-
-#include "users/text_scrambler.h"
 
 namespace {
 
@@ -20,8 +19,8 @@ std::string randomBytes(std::size_t length, uint32_t seed) {
 TEST(TextScrambler, ScrambleTwiceGivesTheTextBack) {
   std::string everyByte;
   for (int value = 0; value < 256; ++value) everyByte.push_back(static_cast<char>(value));
-  for (const std::string& text : {std::string(), std::string("Tulvermack"), everyByte.substr(0, 255),
-                                  randomBytes(40, 7), std::string(3, '\0')}) {
+  for (const std::string& text :
+       {std::string(), std::string("Tulvermack"), everyByte.substr(0, 255), randomBytes(40, 7), std::string(3, '\0')}) {
     const std::string scrambled = scrambleText(text);
     EXPECT_EQ(scrambled.size(), text.size());
     EXPECT_EQ(scrambleText(scrambled), text);
@@ -89,8 +88,8 @@ TEST(TextScrambler, WrapToByte) {
     int32_t value;
     uint8_t byte;
   };
-  for (const Case& c : {Case {0, 0}, Case {255, 255}, Case {256, 0}, Case {1000, 232}, Case {-1, 255},
-                        Case {-256, 0}, Case {-257, 255}}) {
+  for (const Case& c : {Case {0, 0}, Case {255, 255}, Case {256, 0}, Case {1000, 232}, Case {-1, 255}, Case {-256, 0},
+                        Case {-257, 255}}) {
     EXPECT_EQ(wrapToByte(c.value), c.byte) << c.value;
   }
 }

@@ -1,9 +1,8 @@
 // The data files of a new installation, checked byte by byte at the documented offsets (the
 // record layouts themselves are pinned by static_asserts in users/user_records.h).
 
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "music/notes.h"
@@ -60,13 +59,13 @@ TEST_F(FreshDataFiles, AdministratorSlotHoldsNameIdAndResetSettings) {
   ASSERT_EQ(AdminName.size(), 40u);
   EXPECT_EQ(users_[0], 40);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(users_.data() + 1), 40), AdminName);
-  EXPECT_EQ(int32At(users_, 44), 1);      // UserId
-  EXPECT_EQ(int32At(users_, 48), 3);      // Tessitura
-  EXPECT_EQ(int32At(users_, 112), 1);     // CurrentLesson
-  EXPECT_EQ(int32At(users_, 116), 7);     // SavedOctaveMask
-  EXPECT_EQ(int32At(users_, 120), 1);     // SavedStartingSensitivity
-  EXPECT_EQ(users_[124], 0);              // SavedDistanceTest
-  EXPECT_EQ(users_[149520], 0);           // HundredthDayAnnounced
+  EXPECT_EQ(int32At(users_, 44), 1);   // UserId
+  EXPECT_EQ(int32At(users_, 48), 3);   // Tessitura
+  EXPECT_EQ(int32At(users_, 112), 1);  // CurrentLesson
+  EXPECT_EQ(int32At(users_, 116), 7);  // SavedOctaveMask
+  EXPECT_EQ(int32At(users_, 120), 1);  // SavedStartingSensitivity
+  EXPECT_EQ(users_[124], 0);           // SavedDistanceTest
+  EXPECT_EQ(users_[149520], 0);        // HundredthDayAnnounced
 }
 
 TEST_F(FreshDataFiles, StatisticsEntriesAreNamedAndNumbered) {

@@ -4,18 +4,17 @@
 // before or after the save that was interrupted. The expected states come from running the same
 // operations with saves kept in memory.
 
-#include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/mman.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <random>
+#include <signal.h>
 #include <string>
+#include <sys/mman.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 #include "installed_store.h"
 
@@ -148,9 +147,10 @@ TEST_F(KillTest, SigkillAtRandomMomentsLeavesTheStateBeforeOrAfterTheSave) {
     }
     operationsRun = next - 1;
   }
-  std::printf("%d kills: %d kept the state before the interrupted save, %d the state after it; "
-              "%d left a journal; %d operations completed\n",
-              Kills, keptOld, keptNew, journalsFound, operationsRun);
+  std::printf(
+      "%d kills: %d kept the state before the interrupted save, %d the state after it; "
+      "%d left a journal; %d operations completed\n",
+      Kills, keptOld, keptNew, journalsFound, operationsRun);
   EXPECT_EQ(keptOld + keptNew, Kills);
   EXPECT_GT(journalsFound, 0);
 

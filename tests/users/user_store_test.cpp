@@ -1,8 +1,7 @@
 // Users and timeline: adding and deleting users, settings, and the 100-day timeline.
 
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "installed_store.h"
@@ -106,7 +105,8 @@ TEST_F(UserStore, ANewUserInheritsNothingFromTheSlotsFormerUser) {
   const UserRecord& user = UsersTable[5];
   for (const GridCounterBlock& block : user.GridCounters) {
     EXPECT_EQ(block.BlockFlag, 0);
-    for (const CellCounters& cell : block.CellCounters) ASSERT_EQ(cell.Tested + cell.AnsweredHigher + cell.AnsweredLower + cell.TimedOut, 0);
+    for (const CellCounters& cell : block.CellCounters)
+      ASSERT_EQ(cell.Tested + cell.AnsweredHigher + cell.AnsweredLower + cell.TimedOut, 0);
   }
   for (const NoteStatisticsEntry& entry : user.NoteStatistics) {
     EXPECT_EQ(entry.NoteCounters, (std::array<int32_t, 4> {0, 0, 0, 0}));
@@ -156,7 +156,7 @@ TEST_F(UserStore, SettingsAndLessonArePersisted) {
 
 TEST_F(UserStore, InitUserRecordResetsOnlyTheDocumentedStatistics) {
   UserRecord& user = UsersTable[0];
-  user.NoteStatistics[0].NoteCounters = {1, 2, 3, 4};   // note 3
+  user.NoteStatistics[0].NoteCounters = {1, 2, 3, 4};  // note 3
   user.NoteStatistics[0].NoteSums = {1.0, 2.0, 3.0};
   user.NoteStatistics[49].NoteCounters = {5, 6, 7, 8};  // note 52 keeps everything
   user.DurationStatistics[4].DurationCounters = {1, 2, 3, 4, 5, 6, 7, 8};

@@ -1,14 +1,15 @@
 // Outcome, counters and score of a note, and the feedback tones by outcome.
 
+#include "veskon/answer_evaluation.h"
+
 #include <gtest/gtest.h>
 
 #include "frame/sound/tone_player.h"
 #include "frame/sound/voice_sequences.h"
 #include "grid/pitch_cell_frequency.h"
-#include "veskon/answer_evaluation.h"
-#include "veskon/veskon_test_state.h"
-#include "users/user_records.h"
 #include "support/veskon_run_harness.h"
+#include "users/user_records.h"
+#include "veskon/veskon_test_state.h"
 
 TEST(BlockScore, ExtendedPrecisionRoundedHalvesToEven) {
   const struct {
@@ -18,16 +19,14 @@ TEST(BlockScore, ExtendedPrecisionRoundedHalvesToEven) {
     int32_t allowed;
     int32_t score;
   } cases[] = {
-      {5875, 110, 8, 0, 22},     // 1.125 x 10 x 2 = 22.5 -> 22, not 23
-      {5625, 110, 8, 0, 28},     // 1.375 x 10 x 2 = 27.5 -> 28
-      {2000, 110, 1, 8, 500},    // first block from level 1, one octave, no error
-      {4500, 110, 2, 7, 225},    // 2.5 x 10 x 9
-      {6000, 0, 15, 7, 4320},    // level 12 alone, four octaves, one timeout
-      {2000, 0, 15, 8, 24000},
-      {6000, 0, 15, 6, 3840},
-      {2000, 10, 15, 8, 22000},  // first block of a run from level 11
-      {6000, 0, 15, -1, 480},    // errors exhausted: factor 1
-      {0, 0, 15, 8, 33600},      // the largest: 7 x 480 x 10
+      {5875, 110, 8, 0, 22},   // 1.125 x 10 x 2 = 22.5 -> 22, not 23
+      {5625, 110, 8, 0, 28},   // 1.375 x 10 x 2 = 27.5 -> 28
+      {2000, 110, 1, 8, 500},  // first block from level 1, one octave, no error
+      {4500, 110, 2, 7, 225},  // 2.5 x 10 x 9
+      {6000, 0, 15, 7, 4320},  // level 12 alone, four octaves, one timeout
+      {2000, 0, 15, 8, 24000}, {6000, 0, 15, 6, 3840}, {2000, 10, 15, 8, 22000},  // first block of a run from level 11
+      {6000, 0, 15, -1, 480},                                                     // errors exhausted: factor 1
+      {0, 0, 15, 8, 33600},                                                       // the largest: 7 x 480 x 10
   };
   for (const auto& c : cases) {
     EXPECT_EQ(blockScore(c.maximumMs, c.toDo, c.mask, c.allowed), c.score)
@@ -97,9 +96,9 @@ TEST_F(Counters, FeedbackPlaysTheTargetAfterACorrectAnswerOrTimeoutAndTheAnswerT
   const double answer = pitchCellFrequency(owner, 85);
   struct Expect {
     int32_t step;
-    double tone;        // ToneFrequency after the step; -1: not looked at
-    int32_t command;    // SequenceCommand after the step: 6 a tone starts, 0 stopped
-    int32_t allowed;    // NoOfAllowedErrors after the step
+    double tone;      // ToneFrequency after the step; -1: not looked at
+    int32_t command;  // SequenceCommand after the step: 6 a tone starts, 0 stopped
+    int32_t allowed;  // NoOfAllowedErrors after the step
   };
   const struct {
     int32_t answered;

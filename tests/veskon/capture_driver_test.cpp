@@ -1,10 +1,11 @@
 // The test's capture driver with a fake capture source: waiting for a block, the ring positions,
 // what finishing a capture reads, analyses and restarts.
 
-#include <gtest/gtest.h>
+#include "veskon/capture_driver.h"
 
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "frame/globals.h"
@@ -13,7 +14,6 @@
 #include "pitch/pitch_detector.h"
 #include "pitch/recording_buffer.h"
 #include "platform/clock.h"
-#include "veskon/capture_driver.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ int64_t Delivered = 0;
 
 int16_t toneSample(int64_t n) {
   const double w = 2 * M_PI * 220.0 * static_cast<double>(n) / 44100.0;
-  return static_cast<int16_t>(std::lrint(6000 * std::sin(w) + 9000 * std::sin(2 * w + 0.3) +
-                                         3000 * std::sin(3 * w + 1.1)));
+  return static_cast<int16_t>(
+      std::lrint(6000 * std::sin(w) + 9000 * std::sin(2 * w + 0.3) + 3000 * std::sin(3 * w + 1.1)));
 }
 
 int32_t fakeWaiting() {

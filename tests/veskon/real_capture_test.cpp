@@ -3,11 +3,10 @@
 // tests/e2e/test_capture.py plays one into the null sink of its private sound server); skipped
 // otherwise.
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 #include "frame/capture_device.h"
 #include "frame/globals.h"

@@ -1,13 +1,14 @@
 // The reference tone's cell: the table by row and level, the block-start and in-block rules, the
 // equal-tempered neighbour, and the stops.
 
+#include "veskon/reference_choice.h"
+
 #include <gtest/gtest.h>
 
 #include "frame/sound/staff_notation.h"
 #include "grid/grid_owner.h"
-#include "support/fatal_stop_catcher.h"
-#include "veskon/reference_choice.h"
 #include "lessons/lesson_choice_screen.h"
+#include "support/fatal_stop_catcher.h"
 
 namespace {
 
@@ -27,9 +28,9 @@ TEST(ReferenceChoice, BlockStartTakesA4OrTheFixedNoteOfTheLevel) {
     int32_t cell;
     int32_t noteCell;
   } cases[] = {
-      {false, 74, 4, 45, 82},   {false, 74, 9, 648, 91},  {false, 74, 1, 4, 82},     {false, 74, 2, 11, 82},
-      {false, 74, 3, 27, 91},   {false, 74, 12, 1089, 91}, {true, 74, 8, 485, 91},    {true, 3, 7, 205, 58},
-      {true, 15, 10, 732, 70},  {true, 27, 5, 82, 82},     {true, 39, 12, 1098, 94},  {false, 15, 6, 173, 91},
+      {false, 74, 4, 45, 82},  {false, 74, 9, 648, 91},   {false, 74, 1, 4, 82},    {false, 74, 2, 11, 82},
+      {false, 74, 3, 27, 91},  {false, 74, 12, 1089, 91}, {true, 74, 8, 485, 91},   {true, 3, 7, 205, 58},
+      {true, 15, 10, 732, 70}, {true, 27, 5, 82, 82},     {true, 39, 12, 1098, 94}, {false, 15, 6, 173, 91},
   };
   for (const auto& c : cases) {
     const ReferenceChoice choice = chooseReference(owner, true, c.equalTempered, c.fixedNote, c.level, 1);
@@ -49,16 +50,16 @@ TEST(ReferenceChoice, InsideABlockTheFixedNoteRepeatsAndOtherwiseThePreviousTarg
     int32_t cell;      // the cell of its note
     int32_t note;
   } cases[] = {
-      {7, 278, 277, 27},   // C4 + 33 cents -> C4
-      {7, 276, 277, 27},   // C4 - 33 cents -> C4
-      {7, 277, 277, 27},   // C4 stays
-      {8, 351, 353, 3},    // C2 - 50 cents -> C2, not C2 - 25 cents
-      {8, 352, 353, 3},    // C2 - 25 cents -> C2
-      {8, 354, 353, 3},    // C2 + 25 cents -> C2
-      {6, 108, 107, 3},    // C2 + 50 cents -> C2
-      {12, 991, 990, 3},   // C2 + 7 cents -> C2
-      {12, 989, 990, 3},   // C2 - 7 cents -> C2
-      {5, 91, 91, 36},     // A4
+      {7, 278, 277, 27},  // C4 + 33 cents -> C4
+      {7, 276, 277, 27},  // C4 - 33 cents -> C4
+      {7, 277, 277, 27},  // C4 stays
+      {8, 351, 353, 3},   // C2 - 50 cents -> C2, not C2 - 25 cents
+      {8, 352, 353, 3},   // C2 - 25 cents -> C2
+      {8, 354, 353, 3},   // C2 + 25 cents -> C2
+      {6, 108, 107, 3},   // C2 + 50 cents -> C2
+      {12, 991, 990, 3},  // C2 + 7 cents -> C2
+      {12, 989, 990, 3},  // C2 - 7 cents -> C2
+      {5, 91, 91, 36},    // A4
   };
   for (const auto& c : cases) {
     const ReferenceChoice choice = chooseReference(owner, false, true, NoFixedNote, c.level, c.previous);

@@ -1,18 +1,17 @@
 // The test screen's panels: the lengths of the time bars by phase and step, what each panel draws,
 // and the panels read back from a window.
 
-#include <gtest/gtest.h>
+#include "veskon/screen_panels.h"
 
 #include <GL/gl.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "frame/globals.h"
-#include "support/gl_test_window.h"
 #include "support/fatal_stop_catcher.h"
+#include "support/gl_test_window.h"
 #include "support/grid_list_text.h"
-#include "veskon/screen_panels.h"
 
 namespace {
 
@@ -117,10 +116,10 @@ TEST(TestScreenPanelsTest, ReadBack) {
   glEnable(GL_DEPTH_TEST);
   drawAnswerTimeBar(5, 100, false);
   const Picture picture = readBackBuffer();
-  EXPECT_EQ(picture.at(317, 16)[2], 230);        // blue background left of the red bar (0.9 of 255)
-  EXPECT_EQ(picture.at(320, 16)[0], 255);        // the red bar from 318.64
+  EXPECT_EQ(picture.at(317, 16)[2], 230);  // blue background left of the red bar (0.9 of 255)
+  EXPECT_EQ(picture.at(320, 16)[0], 255);  // the red bar from 318.64
   EXPECT_EQ(picture.at(320, 16)[2], 0);
-  EXPECT_EQ(picture.at(60, 16)[0], 230);         // left of the background: the window's grey
+  EXPECT_EQ(picture.at(60, 16)[0], 230);  // left of the background: the window's grey
 }
 
 TEST(TestScreenPanelsTest, EachPictureSetIsReadOnce) {

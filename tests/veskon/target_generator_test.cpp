@@ -1,15 +1,15 @@
 // The target generator: zone runs per level and mask, the draws over them, the block of ten and
 // the stops of an empty mask.
 
-#include <gtest/gtest.h>
+#include "veskon/target_generator.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 
 #include "frame/toolkit/random_numbers.h"
 #include "support/fatal_stop_catcher.h"
-#include "veskon/target_generator.h"
 
 namespace {
 
@@ -37,15 +37,15 @@ struct ZoneCase {
 
 // Rows of the zone table, with and without the closing C, at every level.
 const ZoneCase ZoneCases[] = {
-    {1, 0, 15, 2, 2},       {1, 1, 15, 2, 2},       {1, 1, 8, 3, 3},        {1, 5, 2, 5, 5},
-    {1, 7, 15, 6, 6},       {2, 1, 15, 8, 8},       {2, 1, 8, 8, 9},        {2, 3, 5, 10, 11},
-    {2, 6, 5, 13, 13},      {2, 7, 5, 14, 15},      {3, 1, 8, 18, 20},      {3, 1, 12, 18, 19},
-    {3, 3, 6, 22, 23},      {3, 5, 6, 26, 28},      {4, 0, 15, 33, 35},     {4, 3, 4, 42, 45},
-    {4, 7, 15, 54, 57},     {5, 0, 8, 58, 63},      {5, 1, 8, 64, 70},      {5, 6, 15, 94, 99},
-    {6, 1, 15, 119, 130},   {6, 5, 2, 167, 179},    {6, 7, 15, 191, 203},   {7, 0, 15, 204, 221},
-    {7, 1, 8, 222, 242},    {7, 7, 1, 330, 350},    {8, 0, 15, 351, 374},   {8, 3, 4, 423, 450},
-    {8, 7, 15, 519, 546},   {9, 0, 15, 548, 565},   {9, 5, 2, 638, 658},    {10, 3, 15, 749, 766},
-    {11, 7, 15, 968, 988},  {12, 6, 1, 1097, 1114}, {12, 7, 1, 1115, 1135}, {12, 1, 8, 1007, 1027},
+    {1, 0, 15, 2, 2},      {1, 1, 15, 2, 2},       {1, 1, 8, 3, 3},        {1, 5, 2, 5, 5},
+    {1, 7, 15, 6, 6},      {2, 1, 15, 8, 8},       {2, 1, 8, 8, 9},        {2, 3, 5, 10, 11},
+    {2, 6, 5, 13, 13},     {2, 7, 5, 14, 15},      {3, 1, 8, 18, 20},      {3, 1, 12, 18, 19},
+    {3, 3, 6, 22, 23},     {3, 5, 6, 26, 28},      {4, 0, 15, 33, 35},     {4, 3, 4, 42, 45},
+    {4, 7, 15, 54, 57},    {5, 0, 8, 58, 63},      {5, 1, 8, 64, 70},      {5, 6, 15, 94, 99},
+    {6, 1, 15, 119, 130},  {6, 5, 2, 167, 179},    {6, 7, 15, 191, 203},   {7, 0, 15, 204, 221},
+    {7, 1, 8, 222, 242},   {7, 7, 1, 330, 350},    {8, 0, 15, 351, 374},   {8, 3, 4, 423, 450},
+    {8, 7, 15, 519, 546},  {9, 0, 15, 548, 565},   {9, 5, 2, 638, 658},    {10, 3, 15, 749, 766},
+    {11, 7, 15, 968, 988}, {12, 6, 1, 1097, 1114}, {12, 7, 1, 1115, 1135}, {12, 1, 8, 1007, 1027},
 };
 
 }  // namespace
@@ -172,11 +172,13 @@ TEST(TargetGenerator, EmptyMaskStopsWithTheNumberOfTheOperationAndLevel) {
     int32_t level;
     int32_t stop;
   } cases[] = {{-1, 1, 18524}, {-1, 8, 18531}, {-1, 10, 18530}, {0, 1, 18532}, {0, 8, 18539},
-               {7, 1, 18588}, {7, 8, 18595}, {0, 10, 18538}, {3, 12, 18562}};
+               {7, 1, 18588},  {7, 8, 18595},  {0, 10, 18538},  {3, 12, 18562}};
   for (const auto& c : cases) {
     const FatalStop stop = catchFatalStop([&] {
-      if (c.zone < 0) pickTargetCell(c.level, 0);
-      else pickZoneTargetCell(c.zone, c.level, 0);
+      if (c.zone < 0)
+        pickTargetCell(c.level, 0);
+      else
+        pickZoneTargetCell(c.zone, c.level, 0);
     });
     EXPECT_EQ(stop.stopNumber, c.stop) << "zone " << c.zone << " level " << c.level;
     EXPECT_EQ(stop.errorHint, 0);

@@ -2,19 +2,18 @@
 // screenshots of the countdown, an answer and its feedback are kept, and the highlights land where
 // the run says.
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "frame/globals.h"
-#include "support/gl_test_window.h"
 #include "frame/toolkit/screen_pattern.h"
 #include "grid/grid_levels.h"
 #include "support/fatal_stop_catcher.h"
+#include "support/gl_test_window.h"
+#include "support/veskon_run_harness.h"
 #include "veskon/veskon_test_layout.h"
 #include "veskon/veskon_test_screen.h"
 #include "veskon/veskon_test_state.h"
-#include "support/veskon_run_harness.h"
 
 using namespace runharness;
 
@@ -88,7 +87,10 @@ TEST(VeskonDrawing, APointerBetweenTheCellsOfTheLevel8BoardShowsNothingAndDoesNo
     }
   };
   FatalStopCatcher catcher;
-  EXPECT_NO_THROW(harness.runUntil([] { return lessonprogress == 6; }, [](int32_t) { return NoteAnswer {Answer::Timeout, 0}; }));
+  EXPECT_NO_THROW(harness.runUntil([] { return lessonprogress == 6; },
+                                   [](int32_t) {
+                                     return NoteAnswer {Answer::Timeout, 0};
+                                   }));
   VeskonTestDrawing = false;
   EXPECT_TRUE(seen);
   EXPECT_EQ(AnsweredCell, 1);

@@ -1,10 +1,8 @@
 // Whole runs of the Veskon Test, headless, frame by frame on a virtual clock with scripted answers:
 // scores, stored results, run lengths, time phases, and the mended faults, each as its own run.
 
-#include <gtest/gtest.h>
-
 #include <AL/al.h>
-
+#include <gtest/gtest.h>
 #include <map>
 #include <numeric>
 
@@ -14,13 +12,13 @@
 #include "frame/sound/tone_player.h"
 #include "frame/toolkit/random_numbers.h"
 #include "grid/pitch_cell_frequency.h"
+#include "lessons/lesson_choice_screen.h"
+#include "support/veskon_run_harness.h"
+#include "users/user_records.h"
+#include "users/user_store.h"
 #include "veskon/answer_evaluation.h"
 #include "veskon/veskon_test_screen.h"
 #include "veskon/veskon_test_state.h"
-#include "lessons/lesson_choice_screen.h"
-#include "users/user_records.h"
-#include "users/user_store.h"
-#include "support/veskon_run_harness.h"
 
 using namespace runharness;
 

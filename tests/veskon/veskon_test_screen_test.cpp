@@ -2,18 +2,19 @@
 // release time, Quit and abort codes, the step counter and the step transitions; and the pure
 // parts of the layout.
 
+#include "veskon/veskon_test_screen.h"
+
 #include <gtest/gtest.h>
 
 #include "frame/globals.h"
 #include "frame/toolkit/status_bar.h"
 #include "frame/toolkit/text_field.h"
+#include "lessons/lesson_choice_screen.h"
 #include "support/fatal_stop_catcher.h"
+#include "support/veskon_run_harness.h"
 #include "veskon/veskon_test_layout.h"
 #include "veskon/veskon_test_run.h"
-#include "veskon/veskon_test_screen.h"
 #include "veskon/veskon_test_state.h"
-#include "lessons/lesson_choice_screen.h"
-#include "support/veskon_run_harness.h"
 
 namespace {
 

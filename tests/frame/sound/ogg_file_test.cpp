@@ -1,8 +1,7 @@
 // Ogg Vorbis files: decoding whole files, their formats, the decode buffer's bound and the stops.
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "frame/sound/sound_layer.h"

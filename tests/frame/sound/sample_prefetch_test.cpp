@@ -4,13 +4,12 @@
 
 #include "frame/sound/sample_prefetch.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "frame/fatal_stop.h"
@@ -31,7 +30,8 @@ void writeSampleSet(const std::vector<int32_t>& leaveOut = {}) {
     if (!isLoadedSample(n) || std::find(leaveOut.begin(), leaveOut.end(), n) != leaveOut.end()) continue;
     const soundtest::Samples samples = soundtest::sineSamples(50 + n, 1, 16000, 330.0, 6000.0);
     if (isWaveSample(n))
-      soundtest::writeFile(samplePath(n), soundtest::waveBytes({.rate = 16000, .data = soundtest::sampleBytes(samples)}));
+      soundtest::writeFile(samplePath(n),
+                           soundtest::waveBytes({.rate = 16000, .data = soundtest::sampleBytes(samples)}));
     else
       soundtest::writeOggFile(samplePath(n), 1, 16000, samples);
   }
@@ -70,7 +70,7 @@ struct SampleCase {
   int32_t harmonics;
 };
 constexpr SampleCase FormatCases[] {
-    {1, 1, 22050, 1000, 0},  {34, 2, 44100, 3000, 0},     {160, 1, 48000, 5003, 2},
+    {1, 1, 22050, 1000, 0},  {34, 2, 44100, 3000, 0},   {160, 1, 48000, 5003, 2},
     {248, 2, 22050, 777, 1}, {278, 1, 44100, 88200, 6},
 };
 
@@ -190,9 +190,9 @@ TEST_F(SamplePrefetchTest, ABrokenSampleEndsTheProgramAtItsStepWithItsLogLine) {
           loadSoundSamples(334);
         },
         testing::ExitedWithCode(c.stopNumber % 250), "steps up to 333 loaded");
-    EXPECT_EQ(soundtest::readFile(log), "Calvenor: strange situation detected stopNumber=" +
-                                            std::to_string(c.stopNumber) + " errorHint=0 " + samplePath(c.sample) +
-                                            "\r\n");
+    EXPECT_EQ(soundtest::readFile(log),
+              "Calvenor: strange situation detected stopNumber=" + std::to_string(c.stopNumber) + " errorHint=0 " +
+                  samplePath(c.sample) + "\r\n");
   }
 }
 

@@ -2,12 +2,11 @@
 // whose pitch is then measured. The playing happens in a fresh process of this test program, set
 // up by an OpenAL configuration file of its own; the measuring happens here.
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <thread>
 #include <vector>
 
@@ -160,8 +159,10 @@ TEST(SoundOutput, TheSynthesizedVoiceAndTheFluteSampleSoundAtTheirPitch) {
   const std::string folder = soundtest::freshFolder("output");
   const std::string output = folder + "output.wav";
   const std::string configuration = folder + "alsoft.conf";
-  soundtest::writeFile(configuration, "[general]\ndrivers=wave\nfrequency=44100\nchannels=mono\n"
-                                      "sample-type=int16\n\n[wave]\nfile=" + output + "\n");
+  soundtest::writeFile(configuration,
+                       "[general]\ndrivers=wave\nfrequency=44100\nchannels=mono\n"
+                       "sample-type=int16\n\n[wave]\nfile=" +
+                           output + "\n");
   // The flute sample: the generated data folder's, or a stand-in with two overtones.
   std::string sounds = std::string(ZELVARO_BUILD_DIR) + "/media/data/sounds/";
   if (!std::filesystem::exists(sounds + "fluteA4.ogg")) {

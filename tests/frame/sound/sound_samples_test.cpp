@@ -2,9 +2,8 @@
 
 #include "frame/sound/sound_samples.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <set>
 
 #include "frame/fatal_stop.h"
@@ -76,8 +75,9 @@ void writeSampleFolder(const std::string& folder) {
     if (!isLoadedSample(n)) continue;
     const std::string path = folder + SampleFileNameTable[static_cast<size_t>(n)];
     if (isWaveSample(n))
-      soundtest::writeFile(path, soundtest::waveBytes({.rate = 11025, .data = soundtest::sampleBytes(
-                                                           soundtest::Samples(static_cast<size_t>(framesOfSample(n)), 100))}));
+      soundtest::writeFile(path, soundtest::waveBytes({.rate = 11025,
+                                                       .data = soundtest::sampleBytes(soundtest::Samples(
+                                                           static_cast<size_t>(framesOfSample(n)), 100))}));
     else
       soundtest::writeOggFile(path, 1, 22050, soundtest::sineSamples(framesOfSample(n), 1, 22050, 440.0, 5000.0));
   }

@@ -1,9 +1,8 @@
 // Source operations: the settings they leave, and an error check with its own stop number after
 // every OpenAL call but the plain stop.
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "frame/sound/sound_layer.h"
 #include "sound_test_support.h"
@@ -45,7 +44,6 @@ class SoundSourcesTest : public soundtest::SoundObjectsTest {
     alSourcei(source_, AL_LOOPING, AL_TRUE);
     alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer_));
   }
-
 };
 
 TEST_F(SoundSourcesTest, ResetsLeaveTheSourceDefaults) {
@@ -128,8 +126,8 @@ TEST_F(SoundSourcesTest, EveryCallSiteStopsWithItsOwnNumber) {
       {"playSampleFullGain", playSampleFullGain, 4065, 4065, 4066},
       {"playSampleQuarterGain", playSampleQuarterGain, 4069, 4069, 4070},
       {"synthesizeTone", [](ALuint s, ALuint b) { synthesizeTone(s, 10, b, 440.0); }, 4031, 4031, 4033},
-      {"synthesizeTwoTones", [](ALuint s, ALuint b) { synthesizeTwoTones(s, 10, 10, 440.0, 550.0, 5, b); }, 4034,
-       4034, 4036},
+      {"synthesizeTwoTones", [](ALuint s, ALuint b) { synthesizeTwoTones(s, 10, 10, 440.0, 550.0, 5, b); }, 4034, 4034,
+       4036},
   };
   constexpr ALuint Unknown = 0xFFFFFF;
   for (const StopCase& c : cases) {

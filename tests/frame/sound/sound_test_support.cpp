@@ -1,15 +1,14 @@
 #include "sound_test_support.h"
 
 #include <AL/alc.h>
-#include <gtest/gtest.h>
-#include <vorbis/vorbisenc.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <numbers>
 #include <sstream>
+#include <vorbis/vorbisenc.h>
 
 namespace soundtest {
 
@@ -185,11 +184,11 @@ std::string waveBytes(const WaveLayout& layout) {
                        littleEndian(uint64_t {layout.rate} * layout.channels * layout.bits / 8, 4) +
                        littleEndian(layout.channels * layout.bits / 8u, 2) + littleEndian(layout.bits, 2);
   format.resize(layout.formatLength, '\0');
-  std::string body = layout.wave + layout.firstChunk + littleEndian(layout.formatLength, 4) + format +
-                     layout.chunksBeforeData;
+  std::string body =
+      layout.wave + layout.firstChunk + littleEndian(layout.formatLength, 4) + format + layout.chunksBeforeData;
   if (layout.withDataChunk) {
-    const uint64_t declared = layout.declaredDataLength < 0 ? layout.data.size()
-                                                          : static_cast<uint64_t>(layout.declaredDataLength);
+    const uint64_t declared =
+        layout.declaredDataLength < 0 ? layout.data.size() : static_cast<uint64_t>(layout.declaredDataLength);
     body += "data" + littleEndian(declared, 4) + layout.data;
   }
   return layout.riff + littleEndian(body.size(), 4) + body;

@@ -5,9 +5,8 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -67,7 +66,7 @@ struct WaveLayout {
   uint32_t rate = 22050;
   uint16_t bits = 16;
   std::string chunksBeforeData {};  // whole chunks (tag, length, bytes) placed before "data"
-  std::string data {};           // the data chunk's bytes
+  std::string data {};              // the data chunk's bytes
   int64_t declaredDataLength = -1;  // the data chunk's length field; -1: the length of `data`
   bool withDataChunk = true;
 };

@@ -1,16 +1,16 @@
 // Note names in every key, parsing names, tonics, where notes are written on the grand staff, the
 // pictures chosen for notes and accidentals, arrows, and (read back) a note drawn on the staff.
 
-#include <gtest/gtest.h>
+#include "frame/sound/staff_notation.h"
 
+#include <gtest/gtest.h>
 #include <string>
 
-#include "music/notes.h"
-#include "frame/sound/staff_notation.h"
-#include "music/staff_positions.h"
 #include "frame/sound/tone_player.h"
-#include "support/gl_test_window.h"
+#include "music/notes.h"
+#include "music/staff_positions.h"
 #include "support/fatal_stop_catcher.h"
+#include "support/gl_test_window.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ TEST(NoteNames, ParseNoteNameReadsLetterSignAndOctaveDigit) {
   const struct {
     const char* name;
     int32_t index;
-  } cases[] = {{"A1", 0}, {"Bb1", 1}, {"B1", 2}, {"C2", 3},  {"C#4", 28}, {"Bb3", 25}, {"A4", 36},
-               {"C6", 51}, {"G7", 70}, {"B7", 74}, {"E#2", 8}, {"Fb2", 7}, {"B#1", 3}};
+  } cases[] = {{"A1", 0},  {"Bb1", 1}, {"B1", 2},  {"C2", 3},  {"C#4", 28}, {"Bb3", 25}, {"A4", 36},
+               {"C6", 51}, {"G7", 70}, {"B7", 74}, {"E#2", 8}, {"Fb2", 7},  {"B#1", 3}};
   for (const auto& c : cases) EXPECT_EQ(parseNoteName(c.name), c.index) << c.name;
 }
 
@@ -28,10 +28,10 @@ TEST(NoteNames, ParseNoteNameStopsOnEveryKindOfBadName) {
     const char* name;
     int32_t stop;
   } cases[] = {
-      {"H3", 18019}, {"a4", 18019}, {"", 18019},    // no letter A..G
-      {"C8", 18020}, {"C0", 18020}, {"C#", 18020},  // octave digit outside 1..7 or missing
-      {"D", 18020},  {"Cx4", 18020},
-      {"Ab1", 18021}, {"G#1", 18021}, {"Cb1", 18021}, {"B#7", 18021},  // index outside 0..74
+      {"H3", 18019},  {"a4", 18019},  {"", 18019},    // no letter A..G
+      {"C8", 18020},  {"C0", 18020},  {"C#", 18020},  // octave digit outside 1..7 or missing
+      {"D", 18020},   {"Cx4", 18020}, {"Ab1", 18021},
+      {"G#1", 18021}, {"Cb1", 18021}, {"B#7", 18021},  // index outside 0..74
   };
   for (const auto& c : cases) {
     const FatalStop stop = catchFatalStop([&] { parseNoteName(c.name); });
@@ -46,13 +46,13 @@ TEST(NoteNames, NoteNameInKeySpellsEachFamilyOfKeys) {
     int32_t note;
     const char* name;
   } cases[] = {
-      {0, 13, "A#2"}, {1, 4, "C#2"},  {6, 9, "F#2"},    // sharp keys: the shared names
-      {5, 13, "Bb2"}, {2, 4, "Db2"},  {11, 11, "Ab2"},  // flat keys: flats of the next letter
-      {9, 10, "G2"},  {4, 27, "C4"},                    // white keys keep their names
-      {7, 2, "Cb1"},  {7, 14, "Cb2"}, {7, 74, "Cb7"},   // G flat: B as C flat with the B's digit
-      {7, 7, "E2"},   {13, 7, "Fb2"}, {13, 67, "Fb7"},  // C flat: also E as F flat
-      {13, 2, "Cb1"}, {14, 8, "E#2"}, {14, 68, "E#7"},  // F sharp: F as E sharp
-      {14, 3, "C2"},  {12, 3, "B#1"}, {12, 63, "B#6"},  // C sharp: also C as B sharp, digit of the B
+      {0, 13, "A#2"},  {1, 4, "C#2"},  {6, 9, "F#2"},    // sharp keys: the shared names
+      {5, 13, "Bb2"},  {2, 4, "Db2"},  {11, 11, "Ab2"},  // flat keys: flats of the next letter
+      {9, 10, "G2"},   {4, 27, "C4"},                    // white keys keep their names
+      {7, 2, "Cb1"},   {7, 14, "Cb2"}, {7, 74, "Cb7"},   // G flat: B as C flat with the B's digit
+      {7, 7, "E2"},    {13, 7, "Fb2"}, {13, 67, "Fb7"},  // C flat: also E as F flat
+      {13, 2, "Cb1"},  {14, 8, "E#2"}, {14, 68, "E#7"},  // F sharp: F as E sharp
+      {14, 3, "C2"},   {12, 3, "B#1"}, {12, 63, "B#6"},  // C sharp: also C as B sharp, digit of the B
       {12, 20, "E#3"}, {12, 4, "C#2"},
   };
   for (const auto& c : cases) {
@@ -89,8 +89,8 @@ TEST(NoteNames, EveryNameReadsBackAsItsNoteExceptTheCFlatsThatKeepTheirBsDigit) 
 
 TEST(NoteNames, TonicsLieOnTheKeysLetterAndTheMinorThreeBelow) {
   // The key names as a tune's key field gives them, major form.
-  const char* const majorTonics[KeyCount] = {"C", "D", "Db", "E", "Eb", "F", "G", "Gb",
-                                             "A", "Ab", "B", "Bb", "C#", "Cb", "F#"};
+  const char* const majorTonics[KeyCount] = {"C", "D",  "Db", "E",  "Eb", "F",  "G", "Gb",
+                                             "A", "Ab", "B",  "Bb", "C#", "Cb", "F#"};
   for (int32_t key = 0; key < KeyCount; ++key) {
     const int32_t tonic = keyTonicOffset(false, key);
     const std::string name = std::string(majorTonics[key]) + "4";
@@ -218,8 +218,8 @@ TEST(NotationPictures, NotePictureByDurationColourAndBeam) {
     bool beamed;
     int32_t picture;
   } cases[] = {
-      {4, 0, false, 61},  {4, 2, true, 75},   {6, 1, false, 65},  {6, 0, true, 76},  {8, 0, false, 67},
-      {8, 0, true, 73},   {12, 2, false, 72}, {12, 1, true, 77},  {16, 1, true, 74}, {24, 0, false, 76},
+      {4, 0, false, 61},  {4, 2, true, 75},   {6, 1, false, 65},  {6, 0, true, 76},   {8, 0, false, 67},
+      {8, 0, true, 73},   {12, 2, false, 72}, {12, 1, true, 77},  {16, 1, true, 74},  {24, 0, false, 76},
       {32, 2, false, 81}, {48, 0, true, 82},  {64, 1, false, 86}, {64, 3, false, 88}, {64, 3, true, 88},
       {5, 0, false, 73},  {0, 2, false, 75},  {16, 3, false, -1}, {64, 4, false, -1}, {8, -1, false, -1},
   };
@@ -234,9 +234,8 @@ TEST(NotationPictures, AccidentalPictureByColourKind) {
     char accidental;
     int32_t kind;
     int32_t picture;
-  } cases[] = {{'^', 0, 44}, {'_', 0, 47}, {'=', 0, 50}, {'^', 3, 44}, {'^', 1, 45}, {'_', 1, 48},
-               {'=', 1, 51}, {'^', 2, 46}, {'_', 2, 49}, {'=', 2, 52}, {' ', 1, -1}, {'#', 1, -1},
-               {'^', 4, -1}};
+  } cases[] = {{'^', 0, 44}, {'_', 0, 47}, {'=', 0, 50}, {'^', 3, 44}, {'^', 1, 45}, {'_', 1, 48}, {'=', 1, 51},
+               {'^', 2, 46}, {'_', 2, 49}, {'=', 2, 52}, {' ', 1, -1}, {'#', 1, -1}, {'^', 4, -1}};
   for (const auto& c : cases) EXPECT_EQ(accidentalPictureOf(c.accidental, c.kind), c.picture) << c.accidental << c.kind;
 }
 
@@ -297,7 +296,7 @@ TEST_F(StaffDrawing, MiddleCGetsItsLedgerLineBetweenTheStavesAndVoice1IsRestored
 
 TEST_F(StaffDrawing, ThePitchPointMarksTheUnspelledHeight) {
   Voice1.Volume = 100;
-  Voice1.PointKind = 1;  // (0.5, 0.5, 1) size 4
+  Voice1.PointKind = 1;          // (0.5, 0.5, 1) size 4
   drawStaffNote(780, 2, 28, 1);  // C#4 written as D flat at 190; the point stays at 185 + 300 - 20
   const Picture picture = readBackBuffer();
   const auto p = picture.at(798, 465);

@@ -6,8 +6,8 @@
 
 #include "frame/sound/sound_layer.h"
 #include "frame/sound/sound_samples.h"
-#include "music/staff_positions.h"
 #include "frame/sound/voice_sequences.h"
+#include "music/staff_positions.h"
 #include "sound_test_support.h"
 #include "support/fatal_stop_catcher.h"
 
@@ -72,9 +72,9 @@ TEST(VoiceSampleChoice, SourcesSitByTheVoicesXInRoundedHundredths) {
   const struct {
     int32_t x;
     int32_t hundredths;
-  } cases[] = {{332, 0}, {380, 50}, {284, -50}, {333, 1}, {336, 4}, {428, 100},
-               {344, 12},  // 12.5: halves go to the even neighbour
-               {368, 38},  // 37.5
+  } cases[] = {{332, 0},  {380, 50},  {284, -50}, {333, 1},
+               {336, 4},  {428, 100}, {344, 12},  // 12.5: halves go to the even neighbour
+               {368, 38},                         // 37.5
                {320, -12}};
   for (const auto& c : cases) EXPECT_EQ(sourceXOfVoice(c.x), c.hundredths) << c.x;
 }
@@ -384,8 +384,10 @@ TEST(VoiceSetUp, LastShownVoiceIsTheHighestShownSnapshot) {
   const struct {
     bool shown[4];
     int32_t last;
-  } cases[] = {{{false, false, false, false}, 0}, {{true, false, false, false}, 1},
-               {{true, true, false, false}, 2},   {{false, true, false, true}, 4},
+  } cases[] = {{{false, false, false, false}, 0},
+               {{true, false, false, false}, 1},
+               {{true, true, false, false}, 2},
+               {{false, true, false, true}, 4},
                {{true, false, true, false}, 3}};
   for (const auto& c : cases) {
     for (int32_t k = 1; k <= 4; ++k) voiceSnapshot(k).Shown = c.shown[k - 1];

@@ -3,7 +3,6 @@
 #include "frame/sound/tone_synthesis.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "frame/sound/sound_layer.h"
@@ -119,29 +118,27 @@ TEST(ToneSynthesis, AToneThatDoesNotFitIsRefusedWithoutWritingPastTheBlock) {
     double frequency;
     int32_t count;
   } cases[] = {
-      {10, 440.0, 502},        // fits a block of 1000
-      {23, 440.0, -1},         // n = 1014 > 1000
-      {22, 1.0, -1},           // n = 970 fits, but a 1 Hz sine's positive half-wave runs on to 22,050
-      {2000000000, 440.0, -1}, // n overflows 32 bits
+      {10, 440.0, 502},         // fits a block of 1000
+      {23, 440.0, -1},          // n = 1014 > 1000
+      {22, 1.0, -1},            // n = 970 fits, but a 1 Hz sine's positive half-wave runs on to 22,050
+      {2000000000, 440.0, -1},  // n overflows 32 bits
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(fits(1000, [&](uint8_t* bytes, int32_t capacity) {
-                return writeSineTone(bytes, capacity, c.lengthMs, c.frequency);
-              }),
+    EXPECT_EQ(fits(1000, [&](uint8_t* bytes,
+                             int32_t capacity) { return writeSineTone(bytes, capacity, c.lengthMs, c.frequency); }),
               c.count)
         << c.lengthMs << " ms at " << c.frequency << " Hz";
   }
   // Two 10 ms tones of 502 samples fill 1004 exactly; one more millisecond of silence does not fit.
   for (const auto& [silenceMs, count] : {std::pair {0, 1004}, std::pair {1, -1}}) {
-    EXPECT_EQ(fits(1004, [&](uint8_t* bytes, int32_t capacity) {
-                return writeTwoTones(bytes, capacity, 10, 10, 440.0, 440.0, silenceMs);
-              }),
-              count)
+    EXPECT_EQ(
+        fits(1004, [&](uint8_t* bytes,
+                       int32_t capacity) { return writeTwoTones(bytes, capacity, 10, 10, 440.0, 440.0, silenceMs); }),
+        count)
         << silenceMs;
   }
-  EXPECT_EQ(fits(1003, [](uint8_t* bytes, int32_t capacity) {
-              return writeTwoTones(bytes, capacity, 10, 10, 440.0, 440.0, 0);
-            }),
+  EXPECT_EQ(fits(1003, [](uint8_t* bytes,
+                          int32_t capacity) { return writeTwoTones(bytes, capacity, 10, 10, 440.0, 440.0, 0); }),
             -1);
 }
 

@@ -4,7 +4,6 @@
 #include "frame/sound/voice_sequences.h"
 
 #include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 #include <vector>
@@ -37,8 +36,13 @@ class VoiceSequenceTest : public testing::Test {
     // Every voice sounds a two-second tone of its own; the snapshots name voices 1..4, hidden.
     for (int32_t v = 1; v <= 4; ++v) {
       VoiceRecord& voice = voiceRecord(v);
-      voice = VoiceRecord {.VoiceNumber = v, .X = VoiceCentreX, .Volume = 100, .SourcePosition = {0, 1.5f, 1.0f},
-                           .Instrument = InstrumentSine, .ToneFrequency = 220.0 * v, .ToneLength = 2000};
+      voice = VoiceRecord {.VoiceNumber = v,
+                           .X = VoiceCentreX,
+                           .Volume = 100,
+                           .SourcePosition = {0, 1.5f, 1.0f},
+                           .Instrument = InstrumentSine,
+                           .ToneFrequency = 220.0 * v,
+                           .ToneLength = 2000};
       voiceSnapshot(v) = voice;
     }
     LastShownVoice = 0;
@@ -60,7 +64,8 @@ class VoiceSequenceTest : public testing::Test {
       stepVoiceSequence();
       std::string voices = "----";
       for (int32_t v = 1; v <= 4; ++v)
-        if (VoicePlayingSample[static_cast<size_t>(v)] != 0) voices[static_cast<size_t>(v - 1)] = static_cast<char>('0' + v);
+        if (VoicePlayingSample[static_cast<size_t>(v)] != 0)
+          voices[static_cast<size_t>(v - 1)] = static_cast<char>('0' + v);
       if (!runs.empty() && runs.back().voices == voices)
         ++runs.back().frames;
       else
@@ -118,22 +123,42 @@ TEST_F(VoiceSequenceTest, TimetablesOfTheCommands) {
       {"11: no shown snapshot", 11, 0, {}, 0, {}, {{"----", 200}}},
       {"13: wait, then the chord", 13, 0, {}, 0, {1, 2}, {{"----", 20}, {"12--", 80}, {"----", 100}}},
       {"12: the shown snapshots in turn", 12, 0, {}, 0, {1, 2}, {{"1---", 40}, {"-2--", 40}, {"----", 120}}},
-      {"12: a hidden snapshot gives silence", 12, 0, {}, 0, {1, 3},
+      {"12: a hidden snapshot gives silence",
+       12,
+       0,
+       {},
+       0,
+       {1, 3},
        {{"1---", 40}, {"----", 40}, {"--3-", 40}, {"----", 80}}},
-      {"14: wait, then all four in turn", 14, 0, {}, 0, {1, 2, 3, 4},
+      {"14: wait, then all four in turn",
+       14,
+       0,
+       {},
+       0,
+       {1, 2, 3, 4},
        {{"----", 20}, {"1---", 40}, {"-2--", 40}, {"--3-", 40}, {"---4", 40}, {"----", 20}}},
       {"19: wait the parameter", 19, 7, {}, 0, {1}, {{"----", 200}}},
       {"20: count 0 only waits", 20, 0, {5}, 0, {1}, {{"----", 200}}},
       {"20: lead-in, one voice, stop", 20, 0, {2, 32}, 1, {1}, {{"----", 2}, {"1---", 32}, {"----", 166}}},
-      {"20: four voices with silences", 20, 0, {1, 3, 2, 4, 1, 2, 5, 6, 0}, 4, {1, 2, 3, 4},
-       {{"----", 1}, {"1---", 3}, {"----", 2}, {"-2--", 4}, {"----", 1}, {"--3-", 2}, {"----", 5}, {"---4", 6},
+      {"20: four voices with silences",
+       20,
+       0,
+       {1, 3, 2, 4, 1, 2, 5, 6, 0},
+       4,
+       {1, 2, 3, 4},
+       {{"----", 1},
+        {"1---", 3},
+        {"----", 2},
+        {"-2--", 4},
+        {"----", 1},
+        {"--3-", 2},
+        {"----", 5},
+        {"---4", 6},
         {"----", 176}}},
-      {"20: a hidden snapshot is a silence", 20, 0, {0, 3, 1, 3, 1}, 2, {2},
-       {{"----", 5}, {"-2--", 3}, {"----", 192}}},
+      {"20: a hidden snapshot is a silence", 20, 0, {0, 3, 1, 3, 1}, 2, {2}, {{"----", 5}, {"-2--", 3}, {"----", 192}}},
       {"29: one chord after a lead-in", 29, 0, {3, 5}, 1, {1, 2}, {{"----", 3}, {"12--", 5}, {"----", 192}}},
       {"29: count 0", 29, 0, {3, 5}, 0, {1, 2}, {{"----", 200}}},
-      {"31: two pairs", 31, 0, {0, 3, 2, 4, 1}, 2, {1, 2},
-       {{"12--", 3}, {"----", 2}, {"--34", 4}, {"----", 191}}},
+      {"31: two pairs", 31, 0, {0, 3, 2, 4, 1}, 2, {1, 2}, {{"12--", 3}, {"----", 2}, {"--34", 4}, {"----", 191}}},
       {"31: one pair", 31, 0, {0, 3, 2, 4, 1}, 1, {1, 2}, {{"12--", 3}, {"----", 197}}},
       {"0: idle", 0, 0, {}, 0, {1}, {{"----", 200}}},
       {"99: an unknown command", 99, 0, {}, 0, {1}, {{"----", 200}}},

@@ -2,9 +2,8 @@
 
 #include "frame/sound/wave_file.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 
 #include "frame/sound/sound_layer.h"
 #include "sound_test_support.h"
@@ -42,8 +41,12 @@ TEST_F(WaveFileTest, AcceptedFilesLoadWithTheirOwnFormatAndRate) {
   } cases[] = {
       {"16-bit mono", {.channels = 1, .rate = 44100, .bits = 16, .data = ramp}, AL_FORMAT_MONO16},
       {"16-bit stereo", {.channels = 2, .rate = 22050, .bits = 16, .data = ramp}, AL_FORMAT_STEREO16},
-      {"8-bit mono", {.channels = 1, .rate = 8000, .bits = 8, .data = std::string("\x80\x00\xff\x10", 4)}, AL_FORMAT_MONO8},
-      {"8-bit stereo", {.channels = 2, .rate = 11025, .bits = 8, .data = std::string("\x80\x7f\x00\xff", 4)}, AL_FORMAT_STEREO8},
+      {"8-bit mono",
+       {.channels = 1, .rate = 8000, .bits = 8, .data = std::string("\x80\x00\xff\x10", 4)},
+       AL_FORMAT_MONO8},
+      {"8-bit stereo",
+       {.channels = 2, .rate = 11025, .bits = 8, .data = std::string("\x80\x7f\x00\xff", 4)},
+       AL_FORMAT_STEREO8},
       {"a list chunk before the data", {.chunksBeforeData = list, .data = ramp}, AL_FORMAT_MONO16},
       {"several chunks before the data",
        {.chunksBeforeData = list + chunk("fact", std::string("\x06\0\0\0", 4)) + chunk("junk", std::string(1000, 'j')),
@@ -70,8 +73,8 @@ TEST_F(WaveFileTest, AcceptedFilesLoadWithTheirOwnFormatAndRate) {
 TEST_F(WaveFileTest, EveryEvenFormatChunkLengthFrom16To80IsRead) {
   for (uint32_t length = 16; length <= 80; length += 2) {
     const WaveSound sound = readWaveFile(
-        write("fmt.wav", soundtest::waveBytes({.formatLength = length, .channels = 2, .rate = 32000,
-                                               .data = sampleBytes(Ramp)})));
+        write("fmt.wav",
+              soundtest::waveBytes({.formatLength = length, .channels = 2, .rate = 32000, .data = sampleBytes(Ramp)})));
     EXPECT_EQ(sound.format, AL_FORMAT_STEREO16) << length;
     EXPECT_EQ(sound.rate, 32000) << length;
     EXPECT_EQ(sound.byteCount, 12) << length;
@@ -106,8 +109,8 @@ TEST_F(WaveFileTest, DamagedFilesStopWithTheirOwnNumberAndNameThePath) {
        4015},
       {"no data chunk", soundtest::waveBytes({.chunksBeforeData = chunk("LIST", "abcd"), .withDataChunk = false}),
        4016},
-      {"a data chunk longer than 26,460,001 bytes", soundtest::waveBytes({.data = ramp, .declaredDataLength = 26460002}),
-       4017},
+      {"a data chunk longer than 26,460,001 bytes",
+       soundtest::waveBytes({.data = ramp, .declaredDataLength = 26460002}), 4017},
       {"data longer than the file", soundtest::waveBytes({.data = ramp, .declaredDataLength = 14}), 4019},
       {"data far longer than the file", soundtest::waveBytes({.data = ramp, .declaredDataLength = 26460000}), 4019},
   };

@@ -2,9 +2,8 @@
 
 #include "frame/toolkit/number_helpers.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "frame/toolkit/random_numbers.h"
@@ -19,12 +18,12 @@ TEST(ParseDecimalTest, ReadsTextsLeniently) {
   const Case cases[] {
       {"1.5", 1.5},
       {"0.034", 0.034},
-      {"-2", 2},            // the sign is dropped
-      {"1.x5", 1.05},       // an ignored character still counts as a decimal place
+      {"-2", 2},       // the sign is dropped
+      {"1.x5", 1.05},  // an ignored character still counts as a decimal place
       {"", 0},
-      {"12,5", 125},        // the comma is ignored like any other character
+      {"12,5", 125},  // the comma is ignored like any other character
       {" 7 ", 7},
-      {"1.2.3", 1.203},     // a second point is one more place
+      {"1.2.3", 1.203},  // a second point is one more place
       {"250", 250},
       {".5", 0.5},
       {"3.", 3},

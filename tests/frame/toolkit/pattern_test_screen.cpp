@@ -12,8 +12,7 @@ int32_t PatternPhase = 0;
 int32_t PatternPendingAction = 0;
 int32_t PatternReleasedAction = 0;
 int32_t PatternAnimationTick = 0;
-Widget PatternOkButton, PatternCheckBox, PatternNameField, PatternPasswordField, PatternOpener,
-    PatternHiddenButton;
+Widget PatternOkButton, PatternCheckBox, PatternNameField, PatternPasswordField, PatternOpener, PatternHiddenButton;
 bool PatternHiddenShown = false;
 int32_t PatternOkCount = 0;
 int32_t PatternChosenEntry = -1;
@@ -59,12 +58,9 @@ void setUpPatternScreen() {
   createWidget(0, PatternOkButton, PushButton, 100, 160, 100, 118, WidgetIdle, 1, "OK", nullptr);
   createWidget(0, PatternCheckBox, CheckBox, 200, 216, 100, 116, WidgetIdle, 1, "", &PatternOkButton);
   createWidget(2, PatternNameField, TextField, 100, 400, 300, 316, WidgetIdle, 1, "", &PatternCheckBox);
-  createWidget(4, PatternPasswordField, PasswordField, 100, 400, 260, 276, WidgetIdle, 1, "",
-               &PatternNameField);
-  createWidget(0, PatternOpener, DropDownOpener, 500, 600, 470, 490, WidgetIdle, 1, "Grid100",
-               &PatternPasswordField);
-  createWidget(0, PatternHiddenButton, PushButton, 700, 760, 100, 118, WidgetIdle, 1, "Hide",
-               &PatternOpener);
+  createWidget(4, PatternPasswordField, PasswordField, 100, 400, 260, 276, WidgetIdle, 1, "", &PatternNameField);
+  createWidget(0, PatternOpener, DropDownOpener, 500, 600, 470, 490, WidgetIdle, 1, "Grid100", &PatternPasswordField);
+  createWidget(0, PatternHiddenButton, PushButton, 700, 760, 100, 118, WidgetIdle, 1, "Hide", &PatternOpener);
   createWidget(0, PatternOkButton, PushButton, 100, 160, 100, 118, WidgetIdle, 1, "OK", &PatternHiddenButton);
   PatternNameField.MaxLength = 40;
 }
@@ -105,8 +101,7 @@ void getPatternButtonAction() {
       PatternPendingAction = 0;
       break;
     case 35:
-      startEditingField(PatternNameField, "Type your Name and press <Return> or hit <Escape>",
-                        PatternPendingAction);
+      startEditingField(PatternNameField, "Type your Name and press <Return> or hit <Escape>", PatternPendingAction);
       break;
     case 36:
       startEditingField(PatternPasswordField, "Type a Password and press <Return> or hit <Escape>",
@@ -120,7 +115,6 @@ void getPatternButtonAction() {
       PatternPendingAction = 0;
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }

@@ -13,16 +13,16 @@ extern int32_t PatternPhase;
 extern int32_t PatternPendingAction;
 extern int32_t PatternReleasedAction;
 extern int32_t PatternAnimationTick;
-extern Widget PatternOkButton, PatternCheckBox, PatternNameField, PatternPasswordField,
-    PatternOpener, PatternHiddenButton;
+extern Widget PatternOkButton, PatternCheckBox, PatternNameField, PatternPasswordField, PatternOpener,
+    PatternHiddenButton;
 extern bool PatternHiddenShown;
 
 // What the screen's own actions did.
 extern int32_t PatternOkCount;
-extern int32_t PatternChosenEntry;    // the entry chosen from the list, -1 none
-extern std::string PatternName;       // the name field's finished text
-extern std::string PatternPassword;   // the password field's finished text
-extern int32_t PatternEndedFields;    // fields ended by a click outside them
+extern int32_t PatternChosenEntry;   // the entry chosen from the list, -1 none
+extern std::string PatternName;      // the name field's finished text
+extern std::string PatternPassword;  // the password field's finished text
+extern int32_t PatternEndedFields;   // fields ended by a click outside them
 
 void setUpPatternScreen();
 void handlePatternKey(unsigned char key, int x, int y);

@@ -1,16 +1,16 @@
 // The picture-archive reader against archives built here, independently of the media writer:
 // block crossings of size fields and streams, the size field's digits and blanks, and every stop.
 
-#include <gtest/gtest.h>
-#include <zlib.h>
+#include "frame/toolkit/picture_archive.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include <zlib.h>
 
-#include "frame/toolkit/picture_archive.h"
 #include "support/fatal_stop_catcher.h"
 
 namespace {
@@ -40,7 +40,8 @@ Bytes zlibOf(const Bytes& data, int level) {
 // A picture of noise (incompressible) or of a flat colour, stored at the given zlib level.
 Picture makePicture(int32_t width, int32_t height, bool noise, int level) {
   Picture picture {width, height, Bytes(static_cast<size_t>(width) * height * 4), {}};
-  for (size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = noise ? noiseByte() : static_cast<uint8_t>(i % 4 * 60);
+  for (size_t i = 0; i < picture.pixels.size(); ++i)
+    picture.pixels[i] = noise ? noiseByte() : static_cast<uint8_t>(i % 4 * 60);
   picture.stream = zlibOf(picture.pixels, level);
   return picture;
 }
@@ -83,10 +84,13 @@ std::string rightAligned(int64_t value) {
   return field;
 }
 
-void appendField(Bytes& archive, const std::string& field) { archive.insert(archive.end(), field.begin(), field.end()); }
+void appendField(Bytes& archive, const std::string& field) {
+  archive.insert(archive.end(), field.begin(), field.end());
+}
 
 void appendPicture(Bytes& archive, const Picture& picture) {
-  appendField(archive, rightAligned(static_cast<int64_t>(picture.stream.size()) + static_cast<int64_t>(picture.width) * picture.height));
+  appendField(archive, rightAligned(static_cast<int64_t>(picture.stream.size()) +
+                                    static_cast<int64_t>(picture.width) * picture.height));
   archive.insert(archive.end(), picture.stream.begin(), picture.stream.end());
 }
 
@@ -144,7 +148,8 @@ class PictureArchiveTest : public ::testing::Test {
 };
 
 TEST_F(PictureArchiveTest, ReadsPicturesInOrderAndStopsBehindEach) {
-  const std::vector<Picture> pictures = {makePicture(3, 2, true, 9), makePicture(64, 64, false, 9), makePicture(1, 1, true, 6)};
+  const std::vector<Picture> pictures = {makePicture(3, 2, true, 9), makePicture(64, 64, false, 9),
+                                         makePicture(1, 1, true, 6)};
   Bytes archive = archiveOf(pictures);
   expectReadsBack(archive, pictures);
   EXPECT_EQ(archivePosition(), static_cast<int32_t>(archive.size()));
@@ -210,7 +215,8 @@ TEST_F(PictureArchiveTest, StreamEndingExactlyAtABlockEndLeavesThePositionAtZero
 }
 
 TEST_F(PictureArchiveTest, StreamsLongerThanSeveralBlocksAreReadWhole) {
-  const std::vector<Picture> pictures = {makePicture(300, 200, true, 1), makePicture(2, 2, false, 9), makePicture(101, 99, true, 0)};
+  const std::vector<Picture> pictures = {makePicture(300, 200, true, 1), makePicture(2, 2, false, 9),
+                                         makePicture(101, 99, true, 0)};
   expectReadsBack(archiveOf(pictures), pictures);
 }
 
@@ -263,11 +269,11 @@ TEST_F(PictureArchiveTest, ImpossibleSizeFieldsStopBeforeAnyBufferIsTouched) {
     int32_t stop;
   };
   const Case cases[] = {
-      {"        ", 10, 10, 4276},                              // no digit at all
-      {rightAligned(100), 10, 10, 4277},                       // L = 0
-      {rightAligned(40), 10, 10, 4277},                        // L < 0
-      {rightAligned(8000001 + 100), 10, 10, 4278},             // L > 8,000,000
-      {rightAligned(99999999), 1415, 1414, 4279},              // 1415 x 1414 x 4 > 7,999,999
+      {"        ", 10, 10, 4276},                   // no digit at all
+      {rightAligned(100), 10, 10, 4277},            // L = 0
+      {rightAligned(40), 10, 10, 4277},             // L < 0
+      {rightAligned(8000001 + 100), 10, 10, 4278},  // L > 8,000,000
+      {rightAligned(99999999), 1415, 1414, 4279},   // 1415 x 1414 x 4 > 7,999,999
       {rightAligned(static_cast<int64_t>(picture.stream.size())), 0, 5, 4279},
       {rightAligned(static_cast<int64_t>(picture.stream.size()) - 5), -1, 5, 4279},
   };
@@ -308,7 +314,9 @@ TEST_F(PictureArchiveTest, ArchivesCutShortStopAtTheMissingBlock) {
   const std::vector<Picture> pair = picturesEndingAt(ArchiveBlockSize);
   const Picture& small = pair[0];
   const Picture& exact = pair[1];
-  EXPECT_EQ(stopOf(archiveOf({small, exact}), {{small.width, small.height}, {exact.width, exact.height}, {2, 2}}).stopNumber, 4269);
+  EXPECT_EQ(
+      stopOf(archiveOf({small, exact}), {{small.width, small.height}, {exact.width, exact.height}, {2, 2}}).stopNumber,
+      4269);
   // A field split over the end of the last block.
   const Picture first = pictureWithStreamLength(ArchiveBlockSize - 3 - 14);
   Bytes split = archiveOf({first});

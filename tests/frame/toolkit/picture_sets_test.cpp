@@ -1,13 +1,13 @@
 // The picture table: every loader entry is filled by exactly one archive picture, in the order
 // and at the sizes the loaders read.
 
-#include <gtest/gtest.h>
+#include "frame/toolkit/picture_sets.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "frame/toolkit/picture_sets.h"
 #include "frame/toolkit/drawing_helpers.h"
 #include "frame/toolkit/status_bar.h"
 

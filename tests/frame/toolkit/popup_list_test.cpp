@@ -3,9 +3,8 @@
 
 #include "frame/toolkit/popup_list.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <string_view>
 
 #include "frame/toolkit/text_drawing.h"
@@ -20,9 +19,9 @@ class PopupListTest : public ::testing::Test {
     createWidget(0, opener, DropDownOpener, 930, 1030, 470, 490, WidgetIdle, 2, "Grid100", nullptr);
   }
   void openTwelve() {
-    static constexpr std::array<std::string_view, 12> names {
-        "Grid1200", "Grid600", "Grid300", "Grid200", "Grid100", "Grid50",
-        "Grid33",   "Grid25",  "Grid20",  "Grid16",  "Grid12",  "Grid7"};
+    static constexpr std::array<std::string_view, 12> names {"Grid1200", "Grid600", "Grid300", "Grid200",
+                                                             "Grid100",  "Grid50",  "Grid33",  "Grid25",
+                                                             "Grid20",   "Grid16",  "Grid12",  "Grid7"};
     openPopupList(1, opener, names, "Choose your Starting Grid Sensitivity from the menu");
   }
   Widget opener;
@@ -66,9 +65,9 @@ TEST_F(PopupListTest, TextsAreHiddenOnlyOverTheEntriesOfAnOpenList) {
       {934, 474, false},   // anchored on the title row (a caption of the opener)
       {934, 468, false},   // on the region's top bound (opener bottom - 2)
       {934, 467.5, true},  // just below it
-      {934, 300, true},    {928.5, 300, true}, {1031.5, 300, true},
-      {928, 300, false},   {1032, 300, false},  // on the left and right bounds
-      {934, 204.5, true},  {934, 204, false},   // the bottom bound: last entry's bottom - 2
+      {934, 300, true},   {928.5, 300, true}, {1031.5, 300, true},
+      {928, 300, false},  {1032, 300, false},  // on the left and right bounds
+      {934, 204.5, true}, {934, 204, false},   // the bottom bound: last entry's bottom - 2
       {500, 300, false},
   };
   openTwelve();

@@ -4,7 +4,6 @@
 #include "frame/toolkit/status_bar.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,8 +17,7 @@ using Rows = std::vector<std::pair<std::string, int>>;
 Rows rowsOf(const StatusBarLayout& layout) {
   Rows rows;
   for (int i = 0; i < layout.RowCount; ++i) {
-    rows.emplace_back(std::string(layout.Rows[static_cast<size_t>(i)].Text),
-                      layout.Rows[static_cast<size_t>(i)].Y);
+    rows.emplace_back(std::string(layout.Rows[static_cast<size_t>(i)].Text), layout.Rows[static_cast<size_t>(i)].Y);
   }
   return rows;
 }

@@ -3,7 +3,6 @@
 #include "frame/toolkit/text_field.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "frame/toolkit/status_bar.h"
@@ -44,12 +43,12 @@ TEST_F(TextFieldTest, KeysChangeTheBufferAtTheCaret) {
     int caretAfter;
   };
   const Case cases[] {
-      {"abc", 3, 'd', "abcd", 4},  {"abc", 0, 'x', "xabc", 1},  {"abc", 1, 'x', "axbc", 2},
-      {"", 0, 'x', "x", 1},        {"abc", 3, KeyBackspace, "ab", 2},
-      {"abc", 1, KeyBackspace, "bc", 0},  {"abc", 0, KeyBackspace, "abc", 0},
-      {"", 0, KeyBackspace, "", 0},       {"abc", 0, KeyDelete, "bc", 0},
-      {"abc", 1, KeyDelete, "ac", 1},     {"abc", 3, KeyDelete, "abc", 3},
-      {"", 0, KeyDelete, "", 0},
+      {"abc", 3, 'd', "abcd", 4},         {"abc", 0, 'x', "xabc", 1},
+      {"abc", 1, 'x', "axbc", 2},         {"", 0, 'x', "x", 1},
+      {"abc", 3, KeyBackspace, "ab", 2},  {"abc", 1, KeyBackspace, "bc", 0},
+      {"abc", 0, KeyBackspace, "abc", 0}, {"", 0, KeyBackspace, "", 0},
+      {"abc", 0, KeyDelete, "bc", 0},     {"abc", 1, KeyDelete, "ac", 1},
+      {"abc", 3, KeyDelete, "abc", 3},    {"", 0, KeyDelete, "", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.text << " caret " << c.caret << " key " << int(c.key));
@@ -171,8 +170,8 @@ TEST_F(TextFieldTest, StartingToEditAClickedFieldFocusesItAndAsksToContinue) {
   };
   // A click 4 + 9k pixels right of the left edge puts the caret before character k; beyond the
   // text it goes to the end.
-  for (const Case c : {Case {4, 0}, Case {13, 1}, Case {31, 3}, Case {1, 0}, Case {8, 0},
-                       Case {9, 1}, Case {40, 4}, Case {200, 4}}) {
+  for (const Case c :
+       {Case {4, 0}, Case {13, 1}, Case {31, 3}, Case {1, 0}, Case {8, 0}, Case {9, 1}, Case {40, 4}, Case {200, 4}}) {
     SCOPED_TRACE(c.offsetX);
     name.OffsetX = c.offsetX;
     startEditingField(name, "Type your Name and press <Return> or hit <Escape>", pending);

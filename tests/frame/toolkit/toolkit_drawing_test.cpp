@@ -3,11 +3,10 @@
 // an Alert. A few pixels of each show the frame, the fill and that the text is there. The frame
 // is also saved as toolkit_widgets.png in the build folder for a look by eye.
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdlib>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "frame/toolkit/drawing_helpers.h"
@@ -106,9 +105,9 @@ TEST_F(ToolkitDrawingTest, EveryWidgetKindThePopupListAndTheStatusBarWithAnAlert
   w[0].Focus = true;  // shown red as well
 
   // The list of the opener is open over the lower button.
-  static constexpr std::array<std::string_view, 12> names {
-      "Grid1200", "Grid600", "Grid300", "Grid200", "Grid100", "Grid50",
-      "Grid33",   "Grid25",  "Grid20",  "Grid16",  "Grid12",  "Grid7"};
+  static constexpr std::array<std::string_view, 12> names {"Grid1200", "Grid600", "Grid300", "Grid200",
+                                                           "Grid100",  "Grid50",  "Grid33",  "Grid25",
+                                                           "Grid20",   "Grid16",  "Grid12",  "Grid7"};
   openPopupList(1, w[7], names, "");
 
   LoopAnimationPictures[3] = makeTestTexture(4, 4, {200, 0, 200, 255}, false);
@@ -118,8 +117,8 @@ TEST_F(ToolkitDrawingTest, EveryWidgetKindThePopupListAndTheStatusBarWithAnAlert
   drawLoopAnimation(3 + 38);
   for (Widget& widget : w) drawWidget(widget);
   glColor4f(0, 0, 0, 1);
-  drawText(2, "HIDDEN", 580, 441);           // anchored over the open list: left out
-  drawTextInFront(2, "SHOWN", 580, 485);     // drawn in front whatever lies there
+  drawText(2, "HIDDEN", 580, 441);        // anchored over the open list: left out
+  drawTextInFront(2, "SHOWN", 580, 485);  // drawn in front whatever lies there
   drawText(2, "Shown text", 700, 300);
   drawLargeText(2, "Large", 700, 350);
   drawPopupList();
@@ -181,9 +180,9 @@ TEST_F(ToolkitDrawingTest, EveryWidgetKindThePopupListAndTheStatusBarWithAnAlert
   EXPECT_GT(countColour(p, 500, 92, 600, 95, Red), 50);
   EXPECT_GT(countColour(p, 983, 30, 986, 80, Red), 20);
   EXPECT_TRUE(near(p.at(70, 50), rgbOf(0, 0, 220.0f / 255)));
-  EXPECT_GT(countDark(p, 141, 78, 300, 94), 30);   // "Something to read"
-  EXPECT_GT(countDark(p, 141, 63, 250, 79), 30);   // "Second line"
-  EXPECT_GT(countDark(p, 141, 33, 400, 49), 30);   // the dismiss hint
+  EXPECT_GT(countDark(p, 141, 78, 300, 94), 30);  // "Something to read"
+  EXPECT_GT(countDark(p, 141, 63, 250, 79), 30);  // "Second line"
+  EXPECT_GT(countDark(p, 141, 33, 400, 49), 30);  // the dismiss hint
 }
 
 TEST_F(ToolkitDrawingTest, TheStatusBarWithoutAnAlertShowsItsPictureAndRows) {
@@ -193,12 +192,12 @@ TEST_F(ToolkitDrawingTest, TheStatusBarWithoutAnAlertShowsItsPictureAndRows) {
   drawStatusBar(5, "Please wait: Initializing");
   const Picture p = readBackBuffer();
   EXPECT_TRUE(near(p.at(70, 50), rgbOf(220.0f / 255, 220.0f / 255, 0)));
-  EXPECT_GT(countColour(p, 500, 92, 600, 95, Black), 50);          // top edge
-  EXPECT_GT(countColour(p, 500, 73, 600, 75, Black), 50);          // rule under the first row
-  EXPECT_EQ(countColour(p, 500, 11, 600, 13, Black), 0);           // no bottom edge
-  EXPECT_GT(countDark(p, 141, 78, 360, 94), 30);                   // status text
-  EXPECT_GT(countDark(p, 141, 58, 360, 74), 30);                   // tool-tip on the row at 48
-  EXPECT_EQ(countDark(p, 141, 40, 360, 54), 0);                   // nothing on the row at 33
+  EXPECT_GT(countColour(p, 500, 92, 600, 95, Black), 50);  // top edge
+  EXPECT_GT(countColour(p, 500, 73, 600, 75, Black), 50);  // rule under the first row
+  EXPECT_EQ(countColour(p, 500, 11, 600, 13, Black), 0);   // no bottom edge
+  EXPECT_GT(countDark(p, 141, 78, 360, 94), 30);           // status text
+  EXPECT_GT(countDark(p, 141, 58, 360, 74), 30);           // tool-tip on the row at 48
+  EXPECT_EQ(countDark(p, 141, 40, 360, 54), 0);            // nothing on the row at 33
 }
 
 TEST_F(ToolkitDrawingTest, ACaretIsDrawnOnceAndPicturesOfTextureZeroAreNotDrawn) {
