@@ -52,10 +52,6 @@ void handleReshape(int width, int height) {
   glutPostRedisplay();
 }
 
-void copyBytes(void* destination, const void* source, long length) {
-  if (length > 0) std::memmove(destination, source, static_cast<size_t>(length));
-}
-
 namespace {
 
 void openSoundOutput() {

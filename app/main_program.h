@@ -13,6 +13,4 @@ void setUpProjection();
 void handleReshape(int width, int height);
 
 // Copies length bytes (overlapping blocks allowed).
-void copyBytes(void* destination, const void* source, long length);
-
 [[noreturn]] void mainProgram(int argc, char** argv);

@@ -1,6 +1,5 @@
 #include "app/startup_screen.h"
 
-#include <GL/freeglut.h>
 #include <GL/gl.h>
 #include <sys/stat.h>
 
@@ -210,8 +209,7 @@ void drawStartupScreen() {
         // A frame with an action runs only the action: no loading step, the clock is not touched.
         getStartupButtonAction();
         drawScreenButtons(StartupInput);
-        glFlush();
-        glutSwapBuffers();
+        showScreenFrame();
         return;
       }
       drawLoadingFrame();

@@ -90,8 +90,6 @@ void setUpExerciseScreen() {
   }
 }
 
-int32_t releaseExerciseButtons(Widget& widget) { return releaseScreenButtons(ExerciseInput, widget); }
-
 void drawExerciseScreen() {
   if (EarlyWake && !ReplaySync && !(ExercisePhase == 4 && !ScreenFlag)) return;
   switch (ExercisePhase) {

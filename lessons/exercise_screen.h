@@ -22,7 +22,6 @@ extern Widget ExercisePauseButton;
 extern Widget ExerciseStopButton;
 
 void setUpExerciseScreen();
-int32_t releaseExerciseButtons(Widget& widget);
 void drawExerciseScreen();
 void handleExerciseKey(unsigned char key, int x, int y);
 void handleExerciseSpecialKey(int key, int x, int y);

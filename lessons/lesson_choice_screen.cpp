@@ -541,8 +541,6 @@ void drawLessonChoiceOctavePicture(int32_t x, int32_t y) {
 
 void drawLessonChoiceButtons() { drawScreenButtons(LessonChoiceDrawing); }
 
-int32_t releaseLessonChoiceButtons(Widget& widget) { return releaseScreenButtons(LessonChoiceInput, widget); }
-
 void getLessonChoiceButtonAction() {
   takeReleasedAction(LessonChoiceInput);
   const int32_t code = LessonChoicePendingAction;

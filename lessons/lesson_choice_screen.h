@@ -103,7 +103,6 @@ void startSelectedLesson();
 // loader, loadImages53) with its origin at (x, y): the bands of unselected octaves are shaded.
 void drawLessonChoiceOctavePicture(int32_t x, int32_t y);
 void drawLessonChoiceButtons();
-int32_t releaseLessonChoiceButtons(Widget& widget);
 void getLessonChoiceButtonAction();
 void drawLessonChoiceScreen();
 void handleLessonChoiceKey(unsigned char key, int x, int y);

@@ -1,6 +1,5 @@
 #include "lessons/lesson_info_screen.h"
 
-#include <GL/freeglut.h>
 #include <GL/gl.h>
 #include <string>
 
@@ -72,8 +71,6 @@ void setUpLessonInfoScreen() {
   LessonInfoFont = 2;
 }
 
-int32_t releaseLessonInfoButtons(Widget& widget) { return releaseScreenButtons(InfoInput, widget); }
-
 void drawLessonInfoButtons() { drawScreenButtons(InfoInput); }
 
 void getLessonInfoButtonAction() {
@@ -107,8 +104,7 @@ void drawLessonInfoScreen() {
   drawPopupList();
   drawFieldCaret();
   drawStatusBar(StatusPicture, "Info about Song/Exercise");
-  glFlush();
-  glutSwapBuffers();
+  showScreenFrame();
   LessonInfoAnimationTick = LessonInfoAnimationTick >= LastTick ? 0 : LessonInfoAnimationTick + 1;
 }
 

@@ -19,7 +19,6 @@ extern Widget LessonInfoCloseButton;
 int32_t lessonInfoNextScreen(int32_t lesson);
 
 void setUpLessonInfoScreen();
-int32_t releaseLessonInfoButtons(Widget& widget);
 void drawLessonInfoButtons();
 void getLessonInfoButtonAction();
 void drawLessonInfoScreen();

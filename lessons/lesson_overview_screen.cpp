@@ -1,6 +1,5 @@
 #include "lessons/lesson_overview_screen.h"
 
-#include <GL/freeglut.h>
 #include <GL/gl.h>
 #include <array>
 #include <string>
@@ -121,8 +120,6 @@ void setUpLessonOverviewScreen() {
   LessonOverviewFont = 2;
 }
 
-int32_t releaseLessonOverviewButtons(Widget& widget) { return releaseScreenButtons(OverviewInput, widget); }
-
 void drawLessonOverviewButtons() { drawScreenButtons(OverviewInput); }
 
 void getLessonOverviewButtonAction() {
@@ -163,8 +160,7 @@ void drawLessonOverviewScreen() {
   if (LessonOverviewPendingAction != 0 || LessonOverviewReleasedAction != 0) {
     getLessonOverviewButtonAction();
     drawLessonOverviewButtons();
-    glFlush();
-    glutSwapBuffers();
+    showScreenFrame();
     return;
   }
   beginScreenDrawing();

@@ -22,7 +22,6 @@ extern Widget LessonOverviewChangeLessonButton;
 std::span<const std::string_view> lessonOverviewText(int32_t lesson);
 
 void setUpLessonOverviewScreen();
-int32_t releaseLessonOverviewButtons(Widget& widget);
 void drawLessonOverviewButtons();
 void getLessonOverviewButtonAction();
 void drawLessonOverviewScreen();

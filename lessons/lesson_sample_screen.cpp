@@ -1,6 +1,5 @@
 #include "lessons/lesson_sample_screen.h"
 
-#include <GL/freeglut.h>
 #include <GL/gl.h>
 #include <cmath>
 #include <cstdio>
@@ -103,8 +102,6 @@ void playLessonSample(const std::string& fileName) {
   playSample(SoundSources[SampleSource], LessonSampleBuffers[1]);
 }
 
-int32_t releaseLessonSampleButtons(Widget& widget) { return releaseScreenButtons(SampleInput, widget); }
-
 void drawLessonSampleButtons() { drawScreenButtons(SampleInput); }
 
 void getLessonSampleButtonAction() {
@@ -158,8 +155,7 @@ void drawLessonSampleScreen() {
   drawPopupList();
   drawFieldCaret();
   drawStatusBar(StatusPicture, "Listen to Song/Exercisesample");
-  glFlush();
-  glutSwapBuffers();
+  showScreenFrame();
   ++LessonSampleAnimationTick;
   if (LessonSampleAnimationTick >= lessonSampleRepeatFrames(SelectedLesson)) LessonSampleAnimationTick = 0;
 }

@@ -32,7 +32,6 @@ int32_t lessonSampleRepeatFrames(int32_t lesson);
 
 void setUpLessonSampleScreen();
 void playLessonSample(const std::string& fileName);
-int32_t releaseLessonSampleButtons(Widget& widget);
 void drawLessonSampleButtons();
 void getLessonSampleButtonAction();
 void drawLessonSampleScreen();

@@ -1,6 +1,5 @@
 #include "lessons/note_selection_screen.h"
 
-#include <GL/freeglut.h>
 #include <GL/gl.h>
 #include <span>
 #include <string>
@@ -330,8 +329,6 @@ void drawNoteSelectionPicture() {
 
 void drawNoteSelectionButtons() { drawScreenButtons(AllInput); }
 
-int32_t releaseNoteSelectionButtons(Widget& widget) { return releaseScreenButtons(AllInput, widget); }
-
 void getNoteSelectionButtonAction() {
   takeReleasedAction(AllInput);
   const int32_t code = NoteSelectionPendingAction;
@@ -379,8 +376,7 @@ void drawNoteSelectionScreen() {
   drawPopupList();
   drawFieldCaret();
   drawStatusBar(StatusPicture, "Choose the options with which you want to do the exercise and click \"Go\"");
-  glFlush();
-  glutSwapBuffers();
+  showScreenFrame();
   stepVoiceSequence();
   ++NoteSelectionAnimationTick;
 }

@@ -61,7 +61,6 @@ void enterLessonExercise();
 void drawNotePicture(int32_t note, int32_t slot);
 void drawNoteSelectionPicture();
 void drawNoteSelectionButtons();
-int32_t releaseNoteSelectionButtons(Widget& widget);
 void getNoteSelectionButtonAction();
 void drawNoteSelectionScreen();
 void handleNoteSelectionKey(unsigned char key, int x, int y);

@@ -1,6 +1,5 @@
 #include "results/day_statistics_screen.h"
 
-#include <GL/freeglut.h>
 #include <GL/gl.h>
 #include <cstdio>
 
@@ -21,6 +20,7 @@
 #include "grid/marker_pictures.h"
 #include "lessons/lesson_choice_screen.h"
 #include "music/tune_engine_state.h"
+#include "platform/clock.h"
 #include "users/user_selection_screen.h"
 #include "users/user_store.h"
 #include "veskon/screen_panels.h"
@@ -116,7 +116,7 @@ void runLoadStep() {
     case 21: setDayStatisticsStep(40); break;
     case 40:
       readShownDay();
-      FrameClockStart = glutGet(GLUT_ELAPSED_TIME);
+      FrameClockStart = platform::elapsedMs();
       setAlert("", "", "");
       DayStatisticsPhase = 1;
       setFocus(&DayStatisticsQuitWidget);

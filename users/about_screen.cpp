@@ -49,8 +49,6 @@ void setUpAboutScreen() {
   AboutFont = 2;
 }
 
-int32_t releaseAboutButtons(Widget& widget) { return releaseScreenButtons(AboutInput, widget); }
-
 void drawAboutButtons() { drawScreenButtons(AboutInput); }
 
 void getAboutButtonAction() {

@@ -14,7 +14,6 @@ extern int32_t AboutFont;
 extern Widget AboutCloseButton;
 
 void setUpAboutScreen();
-int32_t releaseAboutButtons(Widget& widget);
 void drawAboutButtons();
 void getAboutButtonAction();
 void drawAboutScreen();

@@ -1,6 +1,5 @@
 #include "users/first_use_screen.h"
 
-#include <GL/freeglut.h>
 #include <GL/gl.h>
 
 #include "frame/fatal_stop.h"
@@ -199,8 +198,6 @@ void setUpFirstUseScreen() {
   FirstUsePhase = PhaseEntering;
 }
 
-int32_t releaseFirstUseButtons(Widget& widget) { return releaseScreenButtons(FirstUseInput, widget); }
-
 void drawFirstUseButtons() { drawScreenButtons(FirstUseInput); }
 
 void getFirstUseButtonAction() {
@@ -236,8 +233,7 @@ void drawFirstUseScreen() {
     setAlert("", "", "");
     FirstUsePendingAction = ActionContinueEntry;
     drawFirstUseFrame();
-    glFlush();
-    glutSwapBuffers();
+    showScreenFrame();
     restartFrameGrid();
     AlertFollowUp = 0;
     FirstUsePhase = PhaseActive;

@@ -22,7 +22,6 @@ extern Widget FirstUseNameField, FirstUsePasswordField, FirstUseGoButton, FirstU
 inline constexpr int32_t FirstUseTextLimit = 40;
 
 void setUpFirstUseScreen();
-int32_t releaseFirstUseButtons(Widget& widget);
 void drawFirstUseButtons();
 void getFirstUseButtonAction();
 void drawFirstUseScreen();

@@ -66,10 +66,6 @@ int32_t getLessonScore(int32_t lesson, int32_t id, int32_t& tessitura, int32_t& 
   return entry.Score;
 }
 
-int32_t getUserLessonScore(int32_t lesson, int32_t id) {
-  return isLesson(lesson) && isUserId(id) ? entryOf(lesson, id).Score : 0;
-}
-
 uint8_t getSkipIntroFlag(int32_t lesson, int32_t id) {
   return isLesson(lesson) && isUserId(id) ? entryOf(lesson, id).SkipIntro : 0;
 }

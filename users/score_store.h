@@ -18,7 +18,6 @@ void saveScoreFile();
 void getScoreLevel(int32_t score, int32_t lesson, int32_t id, int32_t& scoreLevel);
 
 int32_t getLessonScore(int32_t lesson, int32_t id, int32_t& tessitura, int32_t& scoreLevel);
-int32_t getUserLessonScore(int32_t lesson, int32_t id);
 uint8_t getSkipIntroFlag(int32_t lesson, int32_t id);
 void setSkipIntroFlag(int32_t lesson, int32_t id, uint8_t flag);
 

@@ -445,8 +445,6 @@ void setUpUserSelectionScreen() {
   UserSelectionPhase = PhaseEntering;
 }
 
-int32_t releaseUserSelectionButtons(Widget& widget) { return releaseScreenButtons(UserSelectionInput, widget); }
-
 void drawUserSelectionButtons() { drawScreenButtons(UserSelectionInput); }
 
 void getUserSelectionButtonAction() {

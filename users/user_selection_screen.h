@@ -33,7 +33,6 @@ extern Widget NewUserField, NewUserTessituraPopup, AddUserButton, AdminPasswordF
 void setUpUserSelectionScreen();
 // Re-creates the six rows and their Import buttons from UsersTable slots 0..5.
 void buildUserRows();
-int32_t releaseUserSelectionButtons(Widget& widget);
 void drawUserSelectionButtons();
 void getUserSelectionButtonAction();
 void drawUserSelectionScreen();

@@ -109,13 +109,6 @@ void setUpChordVoices(int32_t note) {
   }
 }
 
-void initToneVoices() {
-  for (int32_t v = 1; v <= 4; ++v) {
-    voiceRecord(v).VoiceNumber = v;
-    voiceRecord(v).ToneFrequency = 0.0;
-  }
-}
-
 namespace {
 
 enum class VoiceSound { Sample, Tone, TwoTones, AltTwoTones };

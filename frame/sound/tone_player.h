@@ -102,8 +102,6 @@ void setUpNoteVoice(int32_t note);
 void setUpChordVoices(int32_t note);
 // The starting state of the voices (which they also have before any call): ToneFrequency of all
 // four voices 0, voice numbers 1..4.
-void initToneVoices();
-
 // ---- Playing ----
 
 // Prepares voice v's source without starting it (depth kind: 1 single voice, 2 a pair, n a chord
