@@ -272,7 +272,7 @@ void moveNoteByInterval(int32_t j, int32_t d) {
   ExerciseNote& note = noteAt(j);
   if (note.Letter == 'r') return;
   setNotePitch(j, std::clamp(noteAt(j - 1).Pitch + d, 0, HighestNote));
-  note.MovedDown = d < 0 ? 1 : 0;
+  note.MovedDown = static_cast<uint8_t>(d < 0 ? 1 : 0);
 }
 
 void applyPartMove(const ExercisePart& part) {

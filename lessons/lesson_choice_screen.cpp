@@ -410,7 +410,7 @@ void runLessonChoiceAction(int32_t code) {
       break;
     case ActionDistanceTest:
       toggle(DistanceTestBox);
-      (IdentifyDistance ? AddTest : DistanceTest) = ticked(DistanceTestBox) ? 1 : 0;
+      (IdentifyDistance ? AddTest : DistanceTest) = static_cast<uint8_t>(ticked(DistanceTestBox) ? 1 : 0);
       break;
     case ActionShowGridPosition:
       toggle(ShowGridPositionBox);

@@ -94,7 +94,8 @@ void drawOverviewContent() {
     drawColouredText(font, PanelBlack, "No Introdutory Informaion available yet", 130, 420);
     drawColouredText(font, PanelBlack, "for this Lesson:" + std::string(lessonFolderNameOf(SelectedLesson)), 130, 400);
   }
-  for (size_t i = 0; i < text.size(); ++i) drawColouredText(font, PanelBlack, text[i], 130, 540 - 20.0 * i);
+  for (size_t i = 0; i < text.size(); ++i)
+    drawColouredText(font, PanelBlack, text[i], 130, 540 - 20.0 * static_cast<double>(i));
   drawControlBox(font, "Close Info box and start lesson ..");
   drawColouredText(font, HeadingBlack, "Choose new lesson ................", 350, 136);
 }

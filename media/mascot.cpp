@@ -158,7 +158,8 @@ void drawMascot(Canvas& canvas, const MascotPose& pose) {
     const std::vector<Point> tail =
         cubicBezier({22, 70}, {70 + 10 * s, 70}, {62 + 22 * s, 20}, {48 + 34 * s, -8 - 6 * s});
     std::vector<double> widths;
-    for (size_t i = 0; i < tail.size(); ++i) widths.push_back(15 - 5.0 * i / tail.size());
+    for (size_t i = 0; i < tail.size(); ++i)
+      widths.push_back(15 - 5.0 * static_cast<double>(i) / static_cast<double>(tail.size()));
     std::vector<double> outer = widths;
     for (double& width : outer) width += 2 * OutlineWidth;
     const std::vector<Point> placed = mapped(body, tail);

@@ -47,7 +47,8 @@ void drawFlags(Canvas& canvas, double x, double top, int32_t count, Rgba colour)
     const double y = top + 11 * i;
     std::vector<Point> flag = cubicBezier({x, y}, {x + 3, y + 9}, {x + 17, y + 14}, {x + 12, y + 30});
     std::vector<double> widths;
-    for (size_t k = 0; k < flag.size(); ++k) widths.push_back(5.0 - 3.5 * k / flag.size());
+    for (size_t k = 0; k < flag.size(); ++k)
+      widths.push_back(5.0 - 3.5 * static_cast<double>(k) / static_cast<double>(flag.size()));
     canvas.paint(stroke(flag, widths), colour);
   }
 }
@@ -69,7 +70,8 @@ void drawFlat(Canvas& canvas, Point c, double height, Rgba colour) {
   std::vector<Point> belly = cubicBezier({c.x - 4 * s, c.y - 1 * s}, {c.x + 3 * s, c.y - 8 * s},
                                          {c.x + 10 * s, c.y - 3 * s}, {c.x - 4 * s, c.y + 6 * s});
   std::vector<double> widths;
-  for (size_t k = 0; k < belly.size(); ++k) widths.push_back((1.4 + 2.6 * std::sin(Pi * k / (belly.size() - 1))) * s);
+  for (size_t k = 0; k < belly.size(); ++k)
+    widths.push_back((1.4 + 2.6 * std::sin(Pi * static_cast<double>(k) / static_cast<double>(belly.size() - 1))) * s);
   canvas.paint(stroke(belly, widths), colour);
 }
 
@@ -144,7 +146,7 @@ void drawTrebleClef(Canvas& canvas, Rgba colour) {
   const std::vector<Point> curve = smoothCurve(path, 10);
   std::vector<double> widths;
   for (size_t i = 0; i < curve.size(); ++i) {
-    const double t = static_cast<double>(i) / (curve.size() - 1);
+    const double t = static_cast<double>(i) / static_cast<double>(curve.size() - 1);
     double w = 3.2;
     if (t > 0.2 && t < 0.45) w = 3.2 + 4.0 * std::sin(Pi * (t - 0.2) / 0.25);  // the outer belly
     if (t > 0.55 && t < 0.7) w = 2.2;                                          // the thin top loop
@@ -160,7 +162,7 @@ void drawBassClef(Canvas& canvas, Rgba colour) {
   const std::vector<Point> curve = smoothCurve(path, 10);
   std::vector<double> widths;
   for (size_t i = 0; i < curve.size(); ++i) {
-    const double t = static_cast<double>(i) / (curve.size() - 1);
+    const double t = static_cast<double>(i) / static_cast<double>(curve.size() - 1);
     widths.push_back(2.0 + 5.0 * std::sin(Pi * std::min(1.0, t * 1.4)) * (1 - 0.6 * t));
   }
   canvas.paint(stroke(curve, widths), colour);
@@ -223,7 +225,7 @@ void drawNotationPicture(Canvas& canvas, int32_t entry) {
     std::vector<Point> arcPoints = cubicBezier({4, 8}, {20, 27}, {53, 27}, {69, 8}, 32);
     std::vector<double> widths;
     for (size_t k = 0; k < arcPoints.size(); ++k)
-      widths.push_back(1.5 + 3.5 * std::sin(Pi * k / (arcPoints.size() - 1)));
+      widths.push_back(1.5 + 3.5 * std::sin(Pi * static_cast<double>(k) / static_cast<double>(arcPoints.size() - 1)));
     canvas.paint(stroke(arcPoints, widths), PhaseColours[entry - 41]);
     return;
   }

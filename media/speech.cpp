@@ -74,7 +74,7 @@ Sound upsample(const Sound& sound, int32_t factor) {
     double sum = 0;
     for (int64_t k = centre - taps + 1; k <= centre + taps; ++k) {
       if (k < 0 || k >= static_cast<int64_t>(sound.size())) continue;
-      const double x = position - k;
+      const double x = position - static_cast<double>(k);
       const double sinc = x == 0 ? 1 : std::sin(Pi * x) / (Pi * x);
       const double window = 0.5 + 0.5 * std::cos(Pi * x / taps);
       sum += sound[static_cast<size_t>(k)] * sinc * window;

@@ -47,14 +47,14 @@ void applyEnvelope(Sound& sound, double attack, double decay, double sustain, do
   const double rate = MediaSampleRate;
   const size_t length = sound.size();
   for (size_t n = 0; n < length; ++n) {
-    const double t = n / rate;
+    const double t = static_cast<double>(n) / rate;
     double level = 1;
     if (t < attack) {
       level = std::sin(0.5 * Pi * t / attack);
     } else if (decay > 0) {
       level = sustain + (1 - sustain) * std::exp(-(t - attack) / decay);
     }
-    const double remaining = (length - n) / rate;
+    const double remaining = static_cast<double>(length - n) / rate;
     if (remaining < release) level *= 0.5 - 0.5 * std::cos(Pi * remaining / release);
     sound[n] = static_cast<float>(sound[n] * level);
   }

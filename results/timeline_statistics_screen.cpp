@@ -435,8 +435,10 @@ void drawExportForm() {
   drawText(HeadingBlack, "Musical experience with: ", 35, 470);
   drawText(HeadingBlack, "No of years: ", 465, 470);
   drawText(HeadingBlack, "Report Type: ", 35, 420);
-  for (size_t i = 0; i < ReportTypeTexts.size(); ++i) drawText(HeadingBlack, ReportTypeTexts[i], 83, 400 - 20.0 * i);
-  for (size_t i = 0; i < ReasonTexts.size(); ++i) drawText(HeadingBlack, ReasonTexts[i], 113, 320 - 20.0 * i);
+  for (size_t i = 0; i < ReportTypeTexts.size(); ++i)
+    drawText(HeadingBlack, ReportTypeTexts[i], 83, 400 - 20.0 * static_cast<double>(i));
+  for (size_t i = 0; i < ReasonTexts.size(); ++i)
+    drawText(HeadingBlack, ReasonTexts[i], 113, 320 - 20.0 * static_cast<double>(i));
   drawText(BoxGreen, "Navigation:", 315, 259);
   drawLineStrip(BoxGreen, {{310, 252}, {983, 252}, {983, 202}, {310, 202}, {310, 252}});
   drawText(HeadingBlack, "Save and export:", 315, 34);

@@ -101,7 +101,7 @@ inline double estimatePitch(const std::vector<float>& samples, int32_t rate, siz
   for (size_t lag = 1; lag <= maxLag + 1; ++lag) {
     d[lag] = difference(lag, window);
     running += d[lag];
-    d[lag] = d[lag] * lag / std::max(running, 1e-12);
+    d[lag] = d[lag] * static_cast<double>(lag) / std::max(running, 1e-12);
   }
   for (size_t lag = minLag; lag <= maxLag; ++lag) {
     if (d[lag] < 0.2 && d[lag] <= d[lag - 1] && d[lag] <= d[lag + 1]) {
@@ -113,9 +113,10 @@ inline double estimatePitch(const std::vector<float>& samples, int32_t rate, siz
   // A first fractional period from the neighbours of the minimum, then the exact minimum near as
   // many whole periods as fit into 2,000 samples, interpolated.
   const double da = d[period - 1], db = d[period], dc = d[period + 1];
-  const double firstPeriod = period + (da - 2 * db + dc > 0 ? 0.5 * (da - dc) / (da - 2 * db + dc) : 0);
+  const double firstPeriod =
+      static_cast<double>(period) + (da - 2 * db + dc > 0 ? 0.5 * (da - dc) / (da - 2 * db + dc) : 0);
   const size_t periods = std::max<size_t>(1, static_cast<size_t>(2000 / firstPeriod));
-  const size_t centre = static_cast<size_t>(std::lround(firstPeriod * periods));
+  const size_t centre = static_cast<size_t>(std::lround(firstPeriod * static_cast<double>(periods)));
   const size_t reach = std::max<size_t>(1, period / 3);
   size_t best = centre;
   double bestValue = 1e300;

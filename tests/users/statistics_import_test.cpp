@@ -35,7 +35,7 @@ void fillDistinctValues(StatisticsFile& file) {
   for (int32_t b = 0; b < OctaveMaskCount; ++b) {
     data.Snapshot[b].CellCounters[0] = {static_cast<int16_t>(b + 1), 2, 3, 4};
     data.Snapshot[b].CellCounters[PitchCellCount - 1] = {7, 0, 0, static_cast<int16_t>(b)};
-    data.Snapshot[b].BlockFlag = b % 2;
+    data.Snapshot[b].BlockFlag = static_cast<uint8_t>(b % 2);
   }
   for (int32_t d = 0; d < 3; ++d) {
     data.Days[d].DayBestScore = 100 * (d + 1);

@@ -88,7 +88,9 @@ TEST(TargetGenerator, ZoneDrawGivesEachSelectedZoneEvenly) {
     std::set<int32_t> drawn;
     for (const auto& [zone, count] : counts) {
       drawn.insert(zone);
-      EXPECT_NEAR(count, 8000.0 / c.zones.size(), 8000.0 / c.zones.size() * 0.1) << "mask " << c.mask;
+      EXPECT_NEAR(count, 8000.0 / static_cast<double>(c.zones.size()),
+                  8000.0 / static_cast<double>(c.zones.size()) * 0.1)
+          << "mask " << c.mask;
     }
     EXPECT_EQ(drawn, c.zones) << "mask " << c.mask;
   }

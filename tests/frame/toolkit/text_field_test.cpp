@@ -100,7 +100,7 @@ TEST_F(TextFieldTest, AFieldTakesAtMostItsMaximumAndStartsCutToIt) {
 }
 
 TEST_F(TextFieldTest, EndKeysFinishTheEntry) {
-  for (unsigned char key : {0, 9, 10, 13}) {
+  for (unsigned char key : {'\0', '\t', '\n', '\r'}) {
     SCOPED_TRACE(int(key));
     edit(name, "Anna", 2);
     EditBuffer[4] = 'x';
