@@ -86,7 +86,14 @@ void drawPreparationFrame() {
   // The mascot loop turns one picture per five frames while pictures load, one per frame after.
   effects.draw({DrawKind::LoopAnimation, {step < 66 ? step / 5 : step}});
   effects.draw({DrawKind::SeparatorLine});
-  effects.draw({DrawKind::PreparationPanel, {step}});
+  effects.draw({DrawKind::PreparationPanel});
+  const int32_t font = LessonScreenFont;
+  effects.draw({DrawKind::Text,
+                {font, 130, 620},
+                {"The introductory lesson contains a lot of animations. Depending on your computers "}});
+  effects.draw({DrawKind::Text, {font, 130, 600}, {"performance this may take a while to load. Please be patient."}});
+  effects.draw({DrawKind::Text, {font, 130, 560}, {"loading animation images ..."}});
+  if (step >= FirstSoundStep) effects.draw({DrawKind::Text, {font, 130, 540}, {"loading animation sounds ..."}});
   runLoadingStep(step);
   effects.draw({DrawKind::NavigationPanel, {1}});
   effects.draw({DrawKind::NavigationButtons});

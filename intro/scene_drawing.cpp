@@ -52,15 +52,11 @@ void drawNavigationPanel(int32_t kind) {
   }
 }
 
-void drawPreparationPanel(int32_t step) {
+// The white panel; its texts follow as Text drawings in the colour left here.
+void drawPreparationPanel() {
   glColor4f(1, 1, 1, 0.5f);
   quad(100, 230, 940, 650, -11);
   glColor4f(0, 0, 0, 0.5f);
-  drawText(LessonScreenFont, "The introductory lesson contains a lot of animations. Depending on your computers ", 130,
-           620);
-  drawText(LessonScreenFont, "performance this may take a while to load. Please be patient.", 130, 600);
-  drawText(LessonScreenFont, "loading animation images ...", 130, 560);
-  if (step >= 65) drawText(LessonScreenFont, "loading animation sounds ...", 130, 540);
 }
 
 void drawProgressBar(int32_t progress, int32_t of) {
@@ -114,7 +110,7 @@ void drawSceneCall(const DrawCall& call) {
       break;
     case DrawKind::NarrowStatusBar: drawNarrowStatusBar(v[0], call.texts[0]); break;
     case DrawKind::LoopAnimation: drawLoopAnimation(v[0]); break;
-    case DrawKind::PreparationPanel: drawPreparationPanel(v[0]); break;
+    case DrawKind::PreparationPanel: drawPreparationPanel(); break;
     case DrawKind::PopupList: drawPopupList(); break;
     case DrawKind::ProgressBar: drawProgressBar(v[0], v[1]); break;
     case DrawKind::Text: drawText(v[0], call.texts[0], v[1], v[2]); break;

@@ -60,7 +60,7 @@ enum class DrawKind : int32_t {
   NavigationButtons,
   NarrowStatusBar,   // values: picture; texts: the title
   LoopAnimation,     // values: picture number
-  PreparationPanel,  // values: loading step (the white panel and its loading texts)
+  PreparationPanel,  // the preparation's white panel (its texts are Text drawings)
   PopupList,
   ProgressBar,  // values: filled width in pixels (0..250)
   // Scene parts.
