@@ -71,6 +71,7 @@ constexpr ScreenRoutineTable buildScreenTable() {
   table[ScreenLessonChoice].draw = drawLessonChoiceFrame;
   table[ScreenLessonChoice].enter = enterLessonChoice;  // a user was started
   table[ScreenIntroduction] = withSetUp(SCREEN_ROUTINES(Introduction), setUpIntroductionScreen);
+  table[ScreenIntroduction].enter = intro::enterIntroduction;  // the lesson loading screen starts it
   table[ScreenLessonLoading] = drawOnly(prepareLesson);
   table[ScreenNoteSelection] = SCREEN_ROUTINES(NoteSelection);
   table[ScreenLessonOverview] = withSetUp(SCREEN_ROUTINES(LessonOverview), setUpLessonOverviewScreen);

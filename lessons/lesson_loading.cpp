@@ -1,6 +1,7 @@
 #include "lessons/lesson_loading.h"
 
 #include "frame/globals.h"
+#include "frame/screen_dispatch.h"
 #include "lessons/abc_reader.h"
 #include "lessons/exercise_parts_file.h"
 #include "lessons/exercise_preparation.h"
@@ -28,5 +29,7 @@ void prepareLesson() {
 
   const int32_t next = screenAfterLessonLoading(SelectedLesson);
   if (next == ScreenNoteSelection) setUpNoteSelectionScreen();
+  // The introduction starts in its preparation state at every entry.
+  prepareScreenEntry(next);
   CurrentScreen = next;
 }

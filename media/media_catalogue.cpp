@@ -6,7 +6,9 @@
 
 #include "frame/sound/sound_sample_names.h"
 #include "frame/toolkit/picture_sets.h"
+#include "intro/narration_plan.h"
 #include "media/lesson_files.h"
+#include "media/narration_sounds.h"
 #include "media/output_files.h"
 #include "media/picture_archive_writer.h"
 #include "media/picture_drawing.h"
@@ -55,9 +57,19 @@ void addLessonFolders(std::vector<MediaFile>& files) {
   }
 }
 
-// The introduction's own media (narration clips in sounds/, the archives Images0, Images1,
-// Images14, Images50 and Images54) join the catalogue here when the introduction is built.
-void addIntroductionMedia(std::vector<MediaFile>&) {}
+// The introduction's sounds (its archives are among the picture sets): the narrated clips, the
+// mouse click, the hum and the preparation music. The bell and the white noise are the test's.
+void addIntroductionMedia(std::vector<MediaFile>& files) {
+  for (int32_t clip = intro::FirstNarratedClip; clip <= intro::LastNarratedClip; ++clip)
+    files.push_back({SoundsFolderName + std::string(intro::narrationFileName(clip)),
+                     [clip](const std::string& path) { return writeNarrationClip(path, clip); }});
+  files.push_back({SoundsFolderName + std::string(intro::narrationFileName(intro::MouseClickClip)),
+                   [](const std::string& path) { return writeSoundFile(path, makeMouseClick()); }});
+  files.push_back({SoundsFolderName + std::string(intro::narrationFileName(intro::HumClip)),
+                   [](const std::string& path) { return writeSoundFile(path, makeQuestioningHum()); }});
+  files.push_back({SoundsFolderName + "HeIsAJollyGoodFellow.ogg",
+                   [](const std::string& path) { return writeSoundFile(path, makeJollyGoodFellow()); }});
+}
 
 }  // namespace
 
@@ -65,9 +77,9 @@ std::vector<MediaFile> mediaCatalogue() {
   std::vector<MediaFile> files;
   // The slowest files first, so that the threads finish together.
   addPictureArchives(files);
+  addIntroductionMedia(files);
   addSoundFiles(files);
   addLessonFolders(files);
-  addIntroductionMedia(files);
   return files;
 }
 

@@ -13,6 +13,11 @@ RgbaPicture drawArchivePicture(PictureSetId set, int32_t index) {
     case PictureSetId::Images36: drawNotePicture(canvas, picture.entry); break;
     case PictureSetId::Images44: drawImages44Picture(canvas, picture.entry); break;
     case PictureSetId::Images53: drawImages53Picture(canvas, picture.entry); break;
+    case PictureSetId::Images0: drawImages0Picture(canvas, picture.entry); break;
+    case PictureSetId::Images1: drawImages1Picture(canvas, picture.entry); break;
+    case PictureSetId::Images14: drawImages14Picture(canvas, picture.entry); break;
+    case PictureSetId::Images50: drawImages50Picture(canvas, picture.entry); break;
+    case PictureSetId::Images54: drawImages54Picture(canvas, picture.entry); break;
   }
   return canvas.picture();
 }

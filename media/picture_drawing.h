@@ -23,3 +23,9 @@ void drawNotationPicture(Canvas& canvas, int32_t entry);       // Images7, by te
 void drawNotePicture(Canvas& canvas, int32_t entry);           // Images36, by texture entry 1..109
 void drawImages44Picture(Canvas& canvas, int32_t entry);       // Images44, entry 1..18
 void drawImages53Picture(Canvas& canvas, int32_t entry);       // Images53, entry 1..4
+// The introduction's sets (media/introduction_pictures.cpp).
+void drawImages0Picture(Canvas& canvas, int32_t entry);   // Images0, entry 0..47 (archive position)
+void drawImages1Picture(Canvas& canvas, int32_t entry);   // Images1, entry 1..46
+void drawImages14Picture(Canvas& canvas, int32_t entry);  // Images14, entry 1..3
+void drawImages50Picture(Canvas& canvas, int32_t entry);  // Images50, entry 1..15
+void drawImages54Picture(Canvas& canvas, int32_t entry);  // Images54, entry 1..3

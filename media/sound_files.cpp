@@ -58,10 +58,10 @@ std::vector<uint8_t> encodeWave(const Sound& sound) {
   return bytes;
 }
 
-std::vector<uint8_t> encodeOggVorbis(const Sound& sound, const std::string& name, float quality) {
+std::vector<uint8_t> encodeOggVorbis(const Sound& sound, const std::string& name, float quality, int32_t rate) {
   vorbis_info info;
   vorbis_info_init(&info);
-  if (vorbis_encode_init_vbr(&info, 1, MediaSampleRate, quality) != 0) {
+  if (vorbis_encode_init_vbr(&info, 1, rate, quality) != 0) {
     vorbis_info_clear(&info);
     return {};
   }
@@ -126,5 +126,11 @@ bool writeSoundFile(const std::string& path, const Sound& sound) {
   const bool wave = path.size() > 4 && path.compare(path.size() - 4, 4, ".wav") == 0;
   const std::string name = path.substr(path.find_last_of('/') + 1);
   const std::vector<uint8_t> bytes = wave ? encodeWave(sound) : encodeOggVorbis(sound, name);
+  return !bytes.empty() && writeFileIfChanged(path, bytes);
+}
+
+bool writeOggFileAtRate(const std::string& path, const Sound& sound, int32_t rate, float quality) {
+  const std::string name = path.substr(path.find_last_of('/') + 1);
+  const std::vector<uint8_t> bytes = encodeOggVorbis(sound, name, quality, rate);
   return !bytes.empty() && writeFileIfChanged(path, bytes);
 }

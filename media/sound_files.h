@@ -17,7 +17,11 @@ std::vector<uint8_t> encodeWave(const Sound& sound);
 
 // Ogg Vorbis of the sound at the given VBR quality (-0.1 .. 1). The stream's serial number is
 // derived from `name`, so the same sound and name always give the same bytes.
-std::vector<uint8_t> encodeOggVorbis(const Sound& sound, const std::string& name, float quality = 0.4f);
+std::vector<uint8_t> encodeOggVorbis(const Sound& sound, const std::string& name, float quality = 0.4f,
+                                     int32_t rate = MediaSampleRate);
 
 // Writes the sound as WAV or Ogg Vorbis by the extension of path (".wav" or ".ogg").
 bool writeSoundFile(const std::string& path, const Sound& sound);
+
+// Writes the sound, whose samples run at `rate`, as Ogg Vorbis of that rate and quality.
+bool writeOggFileAtRate(const std::string& path, const Sound& sound, int32_t rate, float quality);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -14,13 +17,23 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 
-std::vector<uint8_t> runAndCollect(std::vector<std::string> arguments) {
+// Runs the program with `input` on its standard input and returns its standard output (empty when
+// it cannot be run or fails).
+std::vector<uint8_t> runAndCollect(std::vector<std::string> arguments, const std::vector<uint8_t>& input = {}) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return {};
+  int inputEnds[2];
+  if (pipe(inputEnds) != 0) {
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    return {};
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+  posix_spawn_file_actions_adddup2(&actions, inputEnds[0], STDIN_FILENO);
+  posix_spawn_file_actions_addclose(&actions, inputEnds[1]);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", 0, 0);
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -29,6 +42,17 @@ std::vector<uint8_t> runAndCollect(std::vector<std::string> arguments) {
   const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(pipeEnds[1]);
+  close(inputEnds[0]);
+  // The input goes in from a thread of its own, so that neither pipe can fill up and stall.
+  std::thread feeder([&] {
+    size_t written = 0;
+    while (spawned == 0 && written < input.size()) {
+      const ssize_t count = write(inputEnds[1], input.data() + written, input.size() - written);
+      if (count <= 0) break;
+      written += static_cast<size_t>(count);
+    }
+    close(inputEnds[1]);
+  });
   std::vector<uint8_t> output;
   if (spawned == 0) {
     uint8_t buffer[65536];
@@ -38,6 +62,7 @@ std::vector<uint8_t> runAndCollect(std::vector<std::string> arguments) {
     waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) output.clear();
   }
+  feeder.join();
   close(pipeEnds[0]);
   return output;
 }
@@ -109,4 +134,33 @@ Sound speak(const std::string& text, const SpeechVoice& voice) {
   if (sound.empty() || rate <= 0) return {};
   if (rate != MediaSampleRate && MediaSampleRate % rate == 0) sound = upsample(sound, MediaSampleRate / rate);
   return trimSilence(sound);
+}
+
+Sound speakUntrimmed(const std::string& text, const SpeechVoice& voice, bool ssml, int32_t& rate) {
+  std::vector<std::string> arguments {
+      "espeak-ng", "-v", voice.voice, "-s", std::to_string(voice.wordsPerMinute), "-p", std::to_string(voice.pitch),
+      "-a",        "120"};
+  if (ssml) arguments.push_back("-m");
+  arguments.push_back("--stdout");
+  arguments.push_back(text);
+  return decodeWave(runAndCollect(arguments), rate);
+}
+
+Sound changeTempo(const Sound& sound, int32_t rate, double factor) {
+  // A program that ends before it has read all its input must not end the generator.
+  static const bool pipeSignalIgnored = (std::signal(SIGPIPE, SIG_IGN), true);
+  (void)pipeSignalIgnored;
+  std::vector<uint8_t> input(sound.size() * sizeof(float));
+  std::memcpy(input.data(), sound.data(), input.size());
+  const std::string format = std::to_string(rate);
+  char factorText[32];
+  std::snprintf(factorText, sizeof factorText, "%.6f", factor);
+  const std::vector<uint8_t> output =
+      runAndCollect({"sox", "-q",   "-D", "-t",    "raw", "-e",      "floating-point", "-b", "32", "-c", "1",
+                     "-r",  format, "-",  "-t",    "raw", "-e",      "floating-point", "-b", "32", "-c", "1",
+                     "-r",  format, "-",  "tempo", "-s",  factorText},
+                    input);
+  Sound result(output.size() / sizeof(float));
+  std::memcpy(result.data(), output.data(), result.size() * sizeof(float));
+  return result;
 }

@@ -19,3 +19,11 @@ SpeechVoice mascotVoice();
 
 // The spoken text; an empty sound when espeak-ng cannot be run.
 Sound speak(const std::string& text, const SpeechVoice& voice);
+
+// The text as espeak-ng speaks it, at its own rate (returned in `rate`), untrimmed; with ssml the text
+// is read as SSML (breaks, for example). Empty when espeak-ng cannot be run.
+Sound speakUntrimmed(const std::string& text, const SpeechVoice& voice, bool ssml, int32_t& rate);
+
+// The sound played `factor` times faster without a change of pitch (sox's tempo effect; an empty
+// sound when sox cannot be run).
+Sound changeTempo(const Sound& sound, int32_t rate, double factor);

@@ -6,7 +6,7 @@ ZELVARO_PACKAGES=(
   freeglut3-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev
   libopenal-dev libopenal1 libvorbis-dev zlib1g-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev aubio-tools
-  espeak-ng zenity
+  espeak-ng sox zenity
   xvfb xdotool x11-utils imagemagick pulseaudio pulseaudio-utils
 )
 

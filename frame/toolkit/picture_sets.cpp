@@ -75,6 +75,25 @@ constexpr std::array<PictureRun, 4> Images53Runs {{
     {1, 1024, 1024, 4},
 }};
 
+// Picture 1 is the wide lecture picture, 2..31 the mascot figures, 32..48 the lecture pictures.
+constexpr std::array<PictureRun, 19> Images0Runs {{
+    {1, 758, 409, 0},  {30, 190, 210, 1}, {1, 152, 207, 31}, {1, 87, 130, 32},  {1, 749, 95, 33},
+    {1, 124, 95, 34},  {1, 350, 414, 35}, {1, 347, 481, 36}, {1, 365, 456, 37}, {1, 482, 286, 38},
+    {1, 480, 360, 39}, {1, 868, 57, 40},  {1, 217, 436, 41}, {1, 450, 641, 42}, {1, 843, 251, 43},
+    {1, 668, 555, 44}, {1, 193, 59, 45},  {1, 152, 207, 46}, {1, 85, 82, 47},
+}};
+
+constexpr std::array<PictureRun, 1> Images1Runs {{{46, 190, 210, 1}}};
+
+constexpr std::array<PictureRun, 1> Images14Runs {{{3, 190, 210, 1}}};
+
+constexpr std::array<PictureRun, 2> Images50Runs {{
+    {14, 1024, 1024, 1},
+    {1, 256, 256, 15},
+}};
+
+constexpr std::array<PictureRun, 1> Images54Runs {{{3, 512, 512, 1}}};
+
 constexpr auto Images8Pictures = expand<38>(Images8Runs);
 constexpr auto Images9Pictures = expand<14>(Images9Runs);
 constexpr auto Images6Pictures = expand<175>(Images6Runs);
@@ -82,24 +101,34 @@ constexpr auto Images7Pictures = expand<114>(Images7Runs);
 constexpr auto Images36Pictures = expand<109>(Images36Runs);
 constexpr auto Images44Pictures = expand<18>(Images44Runs);
 constexpr auto Images53Pictures = expand<4>(Images53Runs);
+constexpr auto Images0Pictures = expand<48>(Images0Runs);
+constexpr auto Images1Pictures = expand<46>(Images1Runs);
+constexpr auto Images14Pictures = expand<3>(Images14Runs);
+constexpr auto Images50Pictures = expand<15>(Images50Runs);
+constexpr auto Images54Pictures = expand<3>(Images54Runs);
 
 static_assert(pictureCountOf(Images8Runs) == 38 && pictureCountOf(Images9Runs) == 14 &&
               pictureCountOf(Images6Runs) == 175 && pictureCountOf(Images7Runs) == 114 &&
               pictureCountOf(Images36Runs) == 109 && pictureCountOf(Images44Runs) == 18 &&
-              pictureCountOf(Images53Runs) == 4);
+              pictureCountOf(Images53Runs) == 4 && pictureCountOf(Images0Runs) == 48 &&
+              pictureCountOf(Images1Runs) == 46 && pictureCountOf(Images14Runs) == 3 &&
+              pictureCountOf(Images50Runs) == 15 && pictureCountOf(Images54Runs) == 3);
 
 }  // namespace
 
 const PictureSetId AllPictureSets[PictureSetCount] = {
-    PictureSetId::Images6,  PictureSetId::Images7,  PictureSetId::Images8, PictureSetId::Images9,
-    PictureSetId::Images36, PictureSetId::Images44, PictureSetId::Images53};
+    PictureSetId::Images6,  PictureSetId::Images7,  PictureSetId::Images8,  PictureSetId::Images9,
+    PictureSetId::Images36, PictureSetId::Images44, PictureSetId::Images53, PictureSetId::Images0,
+    PictureSetId::Images1,  PictureSetId::Images14, PictureSetId::Images50, PictureSetId::Images54};
 
 const PictureSet& pictureSet(PictureSetId set) {
   static const PictureSet sets[PictureSetCount] = {
       {"Images6", 175, Images6Pictures.data()},   {"Images7", 114, Images7Pictures.data()},
       {"Images8", 38, Images8Pictures.data()},    {"Images9", 14, Images9Pictures.data()},
       {"Images36", 109, Images36Pictures.data()}, {"Images44", 18, Images44Pictures.data()},
-      {"Images53", 4, Images53Pictures.data()},
+      {"Images53", 4, Images53Pictures.data()},   {"Images0", 48, Images0Pictures.data()},
+      {"Images1", 46, Images1Pictures.data()},    {"Images14", 3, Images14Pictures.data()},
+      {"Images50", 15, Images50Pictures.data()},  {"Images54", 3, Images54Pictures.data()},
   };
   return sets[static_cast<int32_t>(set)];
 }

@@ -12,13 +12,33 @@
 //   Images44  18 pictures: area markers and lecture panels    -> textures 1..18
 //   Images53  4 pictures: pitch board, cell marker, small marker, lesson-choice octave picture
 //                                                             -> textures 1..4
+// The introduction's own sets (intro/introduction_pictures.h):
+//   Images0   48 pictures: a wide lecture picture 758 x 409, 30 mascot figures 190 x 210 and 17
+//             lecture pictures of mixed sizes               -> entry = archive position 0..47
+//   Images1   46 Welcome pictures 190 x 210                   -> WelcomePictures 1..46
+//   Images14  3 figures 190 x 210                             -> ExtraFigurePictures 1..3
+//   Images50  14 lecture pictures 1024 x 1024 and one 256 x 256 -> LargeLecturePictures 1..15
+//   Images54  3 pictures 512 x 512: title art, laptop, speaker box -> Images54 textures 1..3
 
 #include <cstdint>
 #include <string_view>
 
-enum class PictureSetId : int32_t { Images6, Images7, Images8, Images9, Images36, Images44, Images53 };
+enum class PictureSetId : int32_t {
+  Images6,
+  Images7,
+  Images8,
+  Images9,
+  Images36,
+  Images44,
+  Images53,
+  Images0,
+  Images1,
+  Images14,
+  Images50,
+  Images54
+};
 
-inline constexpr int32_t PictureSetCount = 7;
+inline constexpr int32_t PictureSetCount = 12;
 
 // One picture of an archive, in archive order.
 struct ArchivePicture {
@@ -48,3 +68,8 @@ inline constexpr int32_t NotationEntryCount = 116;
 inline constexpr int32_t NotePictureEntryCount = 110;  // entries 1..109
 inline constexpr int32_t Images44EntryCount = 19;      // entries 1..18
 inline constexpr int32_t Images53EntryCount = 5;       // entries 1..4
+inline constexpr int32_t Images0EntryCount = 48;       // entries 0..47, the archive positions
+inline constexpr int32_t Images1EntryCount = 47;       // entries 1..46
+inline constexpr int32_t Images14EntryCount = 4;       // entries 1..3
+inline constexpr int32_t Images50EntryCount = 16;      // entries 1..15
+inline constexpr int32_t Images54EntryCount = 4;       // entries 1..3

@@ -81,11 +81,10 @@ class LessonChoiceTest(harness.SessionTest):
                    if line.startswith("TRACE screen ")]
         self.assertEqual(screens, [11, 8])
         self.assertEqual(saved_settings(session), (7, 1, 0), "the introduction saves no test options")
-        # The narrated introduction is not part of this version: its screen leads back.
-        time.sleep(0.5)
-        session.pixels().save_png(os.path.join(harness.screenshot_folder(), "introduction_placeholder.png"))
+        # The introduction starts with its preparation; its "Quit" leads back.
+        session.wait_for_trace(r"^TRACE progress preparation$", start=first)
         first = session.trace_count()
-        session.key("Return")
+        session.click(1069, 37)
         session.wait_for_trace(r"^TRACE screen 6$", start=first)
 
     def test_without_an_octave_the_test_does_not_start_and_nothing_is_saved(self):

@@ -1,0 +1,34 @@
+#include "intro/chapter_scripts.h"
+
+namespace intro {
+
+namespace {
+
+// "UsingSinusWaves" (state 15): ticks 19666..20477.
+constexpr ScriptStep Steps15[] {
+    row(19666, 19834), loadPictures(IntroPictureSet::Images44),
+    startClip(162),    row(19835, 19953),
+    startClip(163),    row(19954, 20132),
+    startClip(164),    row(20133, 20261),
+    startClip(165),    row(20262, 20339),
+    startClip(166),    row(20340, 20437),
+    startClip(167),    row(20438, 20477),
+    stopNarration(),   at(20477, endChapter()),
+};
+
+// "ZelvaroErrorEncouraging" (state 16): ticks 1..482.
+constexpr ScriptStep Steps16[] {
+    row(1, 124),     loadPictures(IntroPictureSet::Images44),
+    startClip(168),  row(125, 149),
+    stopNarration(), row(150, 339),
+    startClip(169),  row(340, 457),
+    startClip(170),  row(458, 482),
+    stopNarration(), at(482, endChapter()),
+};
+
+}  // namespace
+
+std::span<const ScriptStep> usingSinusWavesScript() { return Steps15; }
+std::span<const ScriptStep> zelvaroErrorEncouragingScript() { return Steps16; }
+
+}  // namespace intro

@@ -1,0 +1,127 @@
+#include "intro/scene_drawing.h"
+
+#include <GL/gl.h>
+
+#include "frame/globals.h"
+#include "frame/sound/staff_notation.h"
+#include "frame/toolkit/drawing_helpers.h"
+#include "frame/toolkit/popup_list.h"
+#include "frame/toolkit/status_bar.h"
+#include "frame/toolkit/text_drawing.h"
+#include "frame/toolkit/widget_drawing.h"
+#include "intro/introduction_pictures.h"
+#include "intro/introduction_screen.h"
+
+namespace intro {
+
+namespace {
+
+void quad(double left, double bottom, double right, double top, double depth) {
+  glBegin(GL_QUADS);
+  glVertex3d(left, bottom, depth);
+  glVertex3d(right, bottom, depth);
+  glVertex3d(right, top, depth);
+  glVertex3d(left, top, depth);
+  glEnd();
+}
+
+void drawSeparatorLine() {
+  glColor4f(1, 0, 1, 0.4f);
+  glBegin(GL_LINES);
+  glVertex3d(1, 101, -11);
+  glVertex3d(1100, 101, -11);
+  glEnd();
+}
+
+void drawNavigationPanel(int32_t kind) {
+  if (kind != 1 && kind != 2) return;
+  const double left = kind == 1 ? 880 : 1040;
+  glColor4f(0.1f, 0.5f, 0.1f, 0.4f);
+  if (kind == 1) drawText(LessonScreenFont, "Navigation:", 885, 77);
+  glBegin(GL_LINE_STRIP);
+  glVertex3d(left, 70, -6);
+  glVertex3d(1117, 70, -6);
+  glVertex3d(1117, 22, -6);
+  glVertex3d(left, 22, -6);
+  glVertex3d(left, 70, -6);
+  glEnd();
+  glColor4f(0, 0, 0, 0.4f);
+  if (kind == 1) {
+    drawText(LessonScreenFont, "Change Topic ....", 885, 50);
+    drawText(LessonScreenFont, "Quit Introduction", 885, 28);
+  }
+}
+
+// The white panel; its texts follow as Text drawings in the colour left here.
+void drawPreparationPanel() {
+  glColor4f(1, 1, 1, 0.5f);
+  quad(100, 230, 940, 650, -11);
+  glColor4f(0, 0, 0, 0.5f);
+}
+
+void drawProgressBar(int32_t progress, int32_t of) {
+  const double width = of != 0 ? static_cast<double>(progress) / of * 250.0 : 0.0;
+  glColor4f(0.5f, 0, 0.3f, 0.9f);
+  quad(615, 100, 865, 120, -9);
+  glColor4f(1, 0, 0.3f, 0.9f);
+  quad(615, 100, 615 + width, 120, -6);
+}
+
+void drawImages54(uint32_t texture, int32_t x, int32_t y, double depth) {
+  glPushMatrix();
+  glTranslated(x, y, 0);
+  glColor4f(1, 1, 1, 0.4f);
+  glEnable(GL_TEXTURE_2D);
+  glEnable(GL_CULL_FACE);
+  glEnable(GL_ALPHA_TEST);
+  glAlphaFunc(GL_GREATER, 0.1f);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glBegin(GL_QUADS);
+  glTexCoord2d(0, 1);
+  glVertex3d(0, 0, depth);
+  glTexCoord2d(1, 1);
+  glVertex3d(512, 0, depth);
+  glTexCoord2d(1, 0);
+  glVertex3d(512, 512, depth);
+  glTexCoord2d(0, 0);
+  glVertex3d(0, 512, depth);
+  glEnd();
+  glDisable(GL_TEXTURE_2D);
+  glPopMatrix();
+}
+
+}  // namespace
+
+void drawImages54Picture(int32_t x, int32_t y) { drawImages54(IntroImages54Textures[1], x, y, -8); }
+
+void drawImages54Choice(int32_t x, int32_t y, int32_t kind) {
+  drawImages54(IntroImages54Textures[kind == 1 ? 2 : 3], x, y, -6);
+}
+
+void drawSceneCall(const DrawCall& call) {
+  const auto& v = call.values;
+  switch (call.kind) {
+    case DrawKind::SeparatorLine: drawSeparatorLine(); break;
+    case DrawKind::NavigationPanel: drawNavigationPanel(v[0]); break;
+    case DrawKind::NavigationButtons:
+      drawWidget(PreviousChapterButton);
+      drawWidget(NextChapterButton);
+      drawWidget(QuitIntroductionButton);
+      break;
+    case DrawKind::NarrowStatusBar: drawNarrowStatusBar(v[0], call.texts[0]); break;
+    case DrawKind::LoopAnimation: drawLoopAnimation(v[0]); break;
+    case DrawKind::PreparationPanel: drawPreparationPanel(); break;
+    case DrawKind::PopupList: drawPopupList(); break;
+    case DrawKind::ProgressBar: drawProgressBar(v[0], v[1]); break;
+    case DrawKind::Text: drawText(v[0], call.texts[0], v[1], v[2]); break;
+    case DrawKind::LargeText: drawLargeText(LessonScreenFont, call.texts[0], v[0], v[1]); break;
+    case DrawKind::Ellipse:
+      glColor4f(1, 0, 0, 0.4f);
+      drawEllipse(v[0], v[1], v[2], v[3], v[4], v[5]);
+      break;
+    case DrawKind::Arrow: drawArrow(v[0], v[1], v[2], v[3], v[4], v[5]); break;
+    case DrawKind::Picture54: drawImages54Picture(v[0], v[1]); break;
+  }
+}
+
+}  // namespace intro

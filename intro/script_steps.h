@@ -1,0 +1,260 @@
+#pragma once
+// The chapter scripts as data. A chapter is one flat, compile-time list of steps read by the script
+// engine (intro/script_engine.h) once per frame. Row markers divide the list into rows, the
+// consecutive tick ranges that tile the chapter ("Ticks | Narration and events | Scene | Mascot |
+// Bubble"); the steps after a marker belong to its row:
+//
+//   constexpr ScriptStep Steps[] {
+//       row(66, 173), startClip(4),                         // an event: fires on the row's first tick
+//       draw(DrawKind::Ellipse, {755, 430, 100, 40, 80, 3}),  // a drawing: runs on every tick of the row
+//       row(994, 1018), stopNarration(),
+//       draw(DrawKind::Arrow, {4, 755, 440, linear(695, -401, 40), 440, 3}),  // a moving arrow head
+//       row(1019, 1030), at(1025, startClip(2)), at(1030, setWidgetState(DemoStartTestButton, 0)),
+//       row(1031, 1031), endChapter(),
+//   };
+//
+// The engine's rules, which the tables rely on:
+//  1. The frame's tick (NarrationTick) is read once at the frame's start. A step runs on every frame
+//     whose tick lies in its window; nothing is remembered between frames, so a tick drawn twice
+//     (a chapter entered by "<<" or ">>") fires its events twice.
+//  2. Within a frame the steps run in table order: a value written after a panel is drawn reaches
+//     that panel in the next frame.
+//  3. endChapter() asks for the chapter change; it happens as the frame's last action, after every
+//     step of the frame (mascot and bubble included) has run.
+//  4. Globals keep what a step wrote until another step writes them.
+//
+// Windows: an event fires on its row's first tick, a drawing runs on every tick of its row; at(t, s)
+// narrows a step to tick t and during(a, b, s) to ticks a..b. blinking(p, s) runs the step only in the
+// even periods of p ticks counted from the window's start.
+//
+// Values: a drawing's numbers are Values, evaluated each frame with t = tick - origin (origin: the
+// window's first tick unless given): constants, linear(base, amount, over) = base + round(t / over x
+// amount) (rounded half to even, t / over in floating point), stepped(base, amount, period) = base +
+// (t div period) x amount, and tickValue(offset) = tick + offset.
+//
+// Extension points for the scene-building chapters:
+//  - a new kind of drawing: add a DrawKind below and its case in drawSceneCall (intro/scene_drawing.cpp);
+//    the engine and the recording effects handle every kind alike;
+//  - a write to an introduction global: set(global, value) / add(global, delta) for int32_t or uint8_t
+//    globals (intro/demo_state.h), setWidgetState / setWidgetFlag / setWidgetCaption for the mock-up
+//    widgets;
+//  - an irregular scene: custom(routine), a named routine that receives the frame's tick and the
+//    effects (tone starts and other one-offs go here too).
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "frame/toolkit/widget.h"
+
+namespace intro {
+
+class IntroEffects;
+
+// Everything a step can draw. The values and texts of each kind are listed beside it; the real
+// drawing is intro/scene_drawing.cpp.
+enum class DrawKind : int32_t {
+  // The screen's own parts.
+  SeparatorLine,    // the magenta line across the screen at y 101
+  NavigationPanel,  // values: kind (1 preparation and Welcome, 2 the other chapters)
+  NavigationButtons,
+  NarrowStatusBar,   // values: picture; texts: the title
+  LoopAnimation,     // values: picture number
+  PreparationPanel,  // the preparation's white panel (its texts are Text drawings)
+  PopupList,
+  ProgressBar,  // values: filled width in pixels (0..250)
+  // Scene parts.
+  Text,       // values: font, x, y; texts: the text (small bitmap font, depth -5)
+  LargeText,  // values: x, y; texts: the text (Times Roman 24)
+  Ellipse,    // values: centre x, centre y, segments, radius x, radius y, line width (red, alpha 0.4)
+  Arrow,      // values: colour, x1, y1, x2, y2, line width
+  Picture54,  // values: x, y (picture 1 of Images54)
+};
+
+inline constexpr int32_t DrawKindCount = static_cast<int32_t>(DrawKind::Picture54) + 1;
+
+// The introduction's own picture sets (intro/introduction_pictures.h).
+enum class IntroPictureSet : int32_t { Images1, Images14, Images44, Images50, Images53, Images54 };
+
+enum class StepKind : int32_t {
+  Row,             // first, last: a row's tick range
+  Draw,            // draw, values, texts
+  StartClip,       // clip: stop the narration source, then start the clip on it
+  StartClipOnly,   // clip: start it without stopping the narration source first
+  StopNarration,   // stop the narration source (source 1)
+  StopSource,      // number: stop that source
+  LoadPictures,    // pictureSet: load it unless it is loaded
+  SetStepCounter,  // number: NarrationTick for the next frame (jumpTo)
+  RestartFrameGrid,
+  SetUpChordVoices,  // number: the note
+  SetInt,            // intTarget := number
+  AddInt,            // intTarget += number
+  SetByte,           // byteTarget := number
+  SetWidgetState,    // widget, number
+  SetWidgetFlag,     // widget, number
+  SetWidgetCaption,  // widget, texts[0]
+  Custom,            // routine(tick, effects)
+  EndChapter,        // IntroChapter + 1 and the chapter change, as the frame's last action
+};
+
+enum class ValueForm : int32_t { Constant, Linear, Stepped, Tick };
+
+// A number of a drawing, evaluated per frame (see the top of the file).
+struct Value {
+  ValueForm form = ValueForm::Constant;
+  int32_t base = 0;
+  int32_t amount = 0;
+  int32_t over = 1;
+  int32_t origin = 0;  // 0: the step's window start
+
+  constexpr Value() = default;
+  constexpr Value(int32_t constant) : base(constant) {}  // NOLINT: plain numbers read as constants
+  constexpr Value(ValueForm f, int32_t b, int32_t a, int32_t o, int32_t from)
+      : form(f), base(b), amount(a), over(o), origin(from) {}
+};
+
+constexpr Value linear(int32_t base, int32_t amount, int32_t over, int32_t origin = 0) {
+  return Value(ValueForm::Linear, base, amount, over, origin);
+}
+constexpr Value stepped(int32_t base, int32_t amount, int32_t period, int32_t origin = 0) {
+  return Value(ValueForm::Stepped, base, amount, period, origin);
+}
+constexpr Value tickValue(int32_t offset = 0) { return Value(ValueForm::Tick, offset, 0, 1, 0); }
+
+inline constexpr int32_t DrawValueCount = 8;
+using DrawValues = std::array<Value, DrawValueCount>;
+using StepTexts = std::array<const char*, 3>;
+
+using CustomRoutine = void (*)(int32_t tick, IntroEffects& effects);
+
+inline constexpr int32_t RowWindow = -1;  // a window bound that stands for the row's own
+
+struct ScriptStep {
+  StepKind kind = StepKind::Draw;
+  int32_t first = RowWindow;  // the step's tick window (RowWindow: from the row)
+  int32_t last = RowWindow;
+  int32_t blinkPeriod = 0;  // 0: no blinking
+  DrawKind draw = DrawKind::Text;
+  DrawValues values {};
+  StepTexts texts {"", "", ""};
+  int32_t number = 0;
+  IntroPictureSet pictureSet = IntroPictureSet::Images1;
+  int32_t* intTarget = nullptr;
+  uint8_t* byteTarget = nullptr;
+  Widget* widget = nullptr;
+  CustomRoutine routine = nullptr;
+};
+
+// ---- Building steps ----
+
+constexpr ScriptStep row(int32_t first, int32_t last) {
+  ScriptStep step;
+  step.kind = StepKind::Row;
+  step.first = first;
+  step.last = last;
+  return step;
+}
+
+constexpr ScriptStep draw(DrawKind kind, DrawValues values = {}, StepTexts texts = {"", "", ""}) {
+  ScriptStep step;
+  step.kind = StepKind::Draw;
+  step.draw = kind;
+  step.values = values;
+  step.texts = texts;
+  return step;
+}
+
+// An event step: by default it fires on its row's first tick only.
+constexpr ScriptStep event(StepKind kind, int32_t number = 0) {
+  ScriptStep step;
+  step.kind = kind;
+  step.number = number;
+  return step;
+}
+
+constexpr ScriptStep startClip(int32_t clip) { return event(StepKind::StartClip, clip); }
+constexpr ScriptStep startClipOnly(int32_t clip) { return event(StepKind::StartClipOnly, clip); }
+constexpr ScriptStep stopNarration() { return event(StepKind::StopNarration); }
+constexpr ScriptStep stopSource(int32_t source) { return event(StepKind::StopSource, source); }
+constexpr ScriptStep jumpTo(int32_t tick) { return event(StepKind::SetStepCounter, tick); }
+constexpr ScriptStep restartGrid() { return event(StepKind::RestartFrameGrid); }
+constexpr ScriptStep chordVoices(int32_t note) { return event(StepKind::SetUpChordVoices, note); }
+constexpr ScriptStep endChapter() { return event(StepKind::EndChapter); }
+
+constexpr ScriptStep loadPictures(IntroPictureSet set) {
+  ScriptStep step = event(StepKind::LoadPictures);
+  step.pictureSet = set;
+  return step;
+}
+
+constexpr ScriptStep set(int32_t& global, int32_t value) {
+  ScriptStep step = event(StepKind::SetInt, value);
+  step.intTarget = &global;
+  return step;
+}
+
+constexpr ScriptStep set(uint8_t& global, int32_t value) {
+  ScriptStep step = event(StepKind::SetByte, value);
+  step.byteTarget = &global;
+  return step;
+}
+
+constexpr ScriptStep add(int32_t& global, int32_t delta) {
+  ScriptStep step = event(StepKind::AddInt, delta);
+  step.intTarget = &global;
+  return step;
+}
+
+constexpr ScriptStep setWidgetState(Widget& widget, int32_t state) {
+  ScriptStep step = event(StepKind::SetWidgetState, state);
+  step.widget = &widget;
+  return step;
+}
+
+constexpr ScriptStep setWidgetFlag(Widget& widget, int32_t flag) {
+  ScriptStep step = event(StepKind::SetWidgetFlag, flag);
+  step.widget = &widget;
+  return step;
+}
+
+constexpr ScriptStep setWidgetCaption(Widget& widget, const char* caption) {
+  ScriptStep step = event(StepKind::SetWidgetCaption);
+  step.widget = &widget;
+  step.texts = {caption, "", ""};
+  return step;
+}
+
+constexpr ScriptStep custom(CustomRoutine routine) {
+  ScriptStep step = event(StepKind::Custom);
+  step.routine = routine;
+  return step;
+}
+
+// Window modifiers.
+constexpr ScriptStep at(int32_t tick, ScriptStep step) {
+  step.first = tick;
+  step.last = tick;
+  return step;
+}
+
+constexpr ScriptStep during(int32_t first, int32_t last, ScriptStep step) {
+  step.first = first;
+  step.last = last;
+  return step;
+}
+
+// Over the whole row (for an event that must fire on every tick of its row).
+constexpr ScriptStep everyTick(ScriptStep step) {
+  step.first = RowWindow;
+  step.last = RowWindow - 1;  // marks "the whole row" for events
+  return step;
+}
+
+constexpr ScriptStep blinking(int32_t period, ScriptStep step) {
+  step.blinkPeriod = period;
+  return step;
+}
+
+inline constexpr int32_t WholeRowMark = RowWindow - 1;
+
+}  // namespace intro
