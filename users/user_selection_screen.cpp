@@ -281,6 +281,8 @@ void addNewUser() {
     return;
   }
   setUserTessitura(id, NewUserTessitura);
+  // The name is taken: a second "Add" must not add it again.
+  setFieldText(NewUserField, "");
   const int32_t slot = findUserSlot(id);
   if (slot >= 0 && slot < UserRowCount) {
     const auto row = static_cast<size_t>(slot);

@@ -346,8 +346,25 @@ TEST_F(UserSelectionScreenTest, AddIsRefusedWithoutANameAndWhenEveryRowIsTaken) 
   EXPECT_EQ(UserTessituraPopups[1].Caption, "high");
   for (const char* name : {"C", "D", "E", "F"}) addUser(name);
   buildUserRows();
+  clickAt(250, 397);
+  key("Gus\r");
+  frame();
   clickAt(638, 397);
   EXPECT_EQ(AlertLine1, "No more Users possible");
+}
+
+TEST_F(UserSelectionScreenTest, AddedNamesLeaveTheFieldSoASecondAddAddsNobody) {
+  clickAt(250, 397);
+  ASSERT_EQ(EditFieldNo, 1);
+  key("Bob\r");
+  frame();
+  clickAt(638, 397);
+  EXPECT_EQ(textOf(UsersTable[1].UserName), "Bob");
+  EXPECT_EQ(NewUserField.Caption, "");
+  setAlert("", "", "");
+  clickAt(638, 397);
+  EXPECT_EQ(AlertLine1, "UserName must have at least one Character");
+  EXPECT_EQ(UsersTable[2].UserId, 0);
 }
 
 class AboutScreenTest : public FrontDoorTest {
