@@ -11,6 +11,7 @@
 #include "frame/sound/sound_samples.h"
 #include "frame/sound/tone_player.h"
 #include "frame/toolkit/random_numbers.h"
+#include "frame/toolkit/status_bar.h"
 #include "grid/pitch_cell_frequency.h"
 #include "lessons/lesson_choice_screen.h"
 #include "support/veskon_run_harness.h"
@@ -304,4 +305,30 @@ TEST_F(VeskonRun, IdentifyDistanceAnswersOnTheStripAndAddModeOnTheBoard) {
   EXPECT_FALSE(TestDistanceTest);
   EXPECT_EQ(harness.notes.size(), 10u);
   for (const NoteRecord& note : harness.notes) EXPECT_EQ(note.answered, note.target);
+}
+
+TEST_F(VeskonRun, AKeyPressedDuringANoteCostsNoAnswer) {
+  // The note states show no status bar: a key there must neither raise an unseen Alert nor let the
+  // release that would dismiss it take the place of the answer. Keys in each state of the notes.
+  harness.start(RunOptions {.level = 12, .mask = 15});
+  const struct {
+    int32_t state;
+    int32_t step;
+  } keyMoments[] = {{4, 5}, {3, 5}, {5, 20}, {6, 120}};
+  harness.beforeFrame = [&] {
+    for (const auto& moment : keyMoments) {
+      if (lessonprogress == moment.state && StepCounter == moment.step && NotesDone < 3) {
+        handleVeskonTestKey('x', 0, 0);
+      }
+    }
+  };
+  harness.run(all(Answer::Correct, 1500));
+  EXPECT_EQ(CurrentScreen, ScreenExerciseOverview);
+  ASSERT_EQ(harness.notes.size(), 10u);
+  for (const NoteRecord& note : harness.notes) {
+    EXPECT_FALSE(note.timedOut);
+    EXPECT_EQ(note.answered, note.target);
+  }
+  EXPECT_EQ(PassedGridLevel, 12);
+  EXPECT_TRUE(AlertLine1.empty());
 }

@@ -90,12 +90,17 @@ TEST_F(Screen, ReferenceStateIgnoresThePointerButReturnOnTheFocusedQuitStillQuit
   setFocus(&VeskonTestQuitWidget);
   handleVeskonTestKey(KeyReturn, 0, 0);
   EXPECT_EQ(PendingAction18, 55);
-  // Another key, or Return without the focus, shows the hint.
-  PendingAction18 = 0;
-  handleVeskonTestKey('x', 0, 0);
-  EXPECT_EQ(AlertLine1, "Click \"Quit\" to return");
-  EXPECT_EQ(AlertLine2, "to the lessons choice menu");
-  EXPECT_EQ(PendingAction18, 0);
+  // Another key, or Return without the focus, does nothing: no status bar shows while a note
+  // runs, and an unseen Alert would take the next click.
+  for (const int32_t state : {2, 3, 4, 5, 6, 7}) {
+    lessonprogress = state;
+    PendingAction18 = 0;
+    clearFocus();
+    handleVeskonTestKey('x', 0, 0);
+    handleVeskonTestKey(KeyReturn, 0, 0);
+    EXPECT_FALSE(alertShown()) << "state " << state;
+    EXPECT_EQ(PendingAction18, 0) << "state " << state;
+  }
 }
 
 TEST_F(Screen, QuitGivesAbortDuringTheAnswerAndTheFeedbackAndOnlyOnTheLeftRelease) {
