@@ -332,3 +332,27 @@ TEST_F(VeskonRun, AKeyPressedDuringANoteCostsNoAnswer) {
   EXPECT_EQ(PassedGridLevel, 12);
   EXPECT_TRUE(AlertLine1.empty());
 }
+
+TEST_F(VeskonRun, QuitWhileARunPreparesGoesBackToTheLessonChoiceWithoutTheLastRunsScore) {
+  // A run that completed its block leaves its score and level behind.
+  harness.start(RunOptions {.level = 12, .mask = 15});
+  harness.run(all(Answer::Correct, 2000));
+  ASSERT_EQ(CurrentScreen, ScreenExerciseOverview);
+  ASSERT_EQ(VeskonTestScore, 24000);
+  // The next run is quit while it prepares (the steps 1..39 it passes), before it completed anything.
+  for (const int32_t quitStep : {1, 2, 3, 20, 21}) {
+    SCOPED_TRACE(quitStep);
+    harness.start(RunOptions {.level = 12, .mask = 15});
+    harness.beforeFrame = [&] {
+      if (lessonprogress == 0 && StepCounter == quitStep) clickAt(990, 37);
+    };
+    harness.run(all(Answer::Correct, 2000), 200);
+    harness.beforeFrame = nullptr;
+    EXPECT_EQ(CurrentScreen, ScreenLessonChoice);
+    EXPECT_EQ(VeskonTestScore, 0);
+    EXPECT_EQ(VeskonTestLevel, 0);
+    EXPECT_EQ(LastCompletedLevel, 0);
+    EXPECT_EQ(PassedGridLevel, 0);
+    EXPECT_EQ(MaxTimeUsed, 0.0);
+  }
+}
