@@ -26,6 +26,15 @@ struct PlacedText {
   int32_t y;
 };
 
+// Where the reference of a note is marked on the pitch board: the reference cell itself at levels
+// 1..4; from level 5 on its note's semitone cell (58 = C2 .. 106 = C6), drawn on the level-5
+// layout. NoCell: a reference whose note lies outside C2..C6 is not marked.
+struct ReferenceMark {
+  int32_t cell;
+  bool onSemitoneLayout;
+};
+ReferenceMark referenceMark(int32_t level, int32_t referenceCell);
+
 // The distance of the target from the reference as add mode shows it: the octaves, the
 // half-steps and the cents, each where it is drawn. Reads the level's cell numbers; stops as above.
 struct DistanceReadout {
