@@ -160,7 +160,8 @@ std::string secondsText(double seconds) {
 }
 
 ReferenceMark referenceMark(int32_t level, int32_t referenceCell) {
-  if (level >= 1 && level <= 4) return {referenceCell, false};
+  if (level < 1 || level > 4) return {referenceCell, false};
+  // A cell of the coarse levels spans several notes: the reference's own note is marked instead.
   std::string name;
   std::string cents;
   pitchCellLabel(owner(), referenceCell, name, cents);

@@ -218,6 +218,32 @@ TEST(TestLayout, AddModeReadoutNamesOctavesHalfStepsAndCents) {
   EXPECT_FATAL_STOP(checkTargetAreaOnStrip(13, 5, 4), 18735);
 }
 
+TEST(TestLayout, TheReferenceIsMarkedOnItsNoteAtTheCoarseLevelsAndOnItsOwnCellFromLevel5) {
+  // Levels 1..4: a cell spans several notes (a whole octave at level 1), so the reference's note is
+  // marked on the semitone layout (58 = C2 .. 106 = C6). Levels 5..12: the reference cell itself.
+  const struct {
+    int32_t level;
+    int32_t reference;
+    int32_t cell;
+    bool onSemitoneLayout;
+  } cases[] = {
+      {1, 4, 82, true},        // C4, the default reference of level 1
+      {1, 2, 58, true},        // C2
+      {1, 6, 106, true},       // C6
+      {2, 11, 82, true},       // C4
+      {4, 45, 82, true},       // C4
+      {5, 91, 91, false},      // A4 on the semitone grid itself
+      {7, 304, 304, false},    // A4 at level 7
+      {7, 305, 305, false},    // A4 + 33 cents: its own cell, not its note's
+      {12, 1089, 1089, false}  // A4 at level 12
+  };
+  for (const auto& c : cases) {
+    const ReferenceMark mark = referenceMark(c.level, c.reference);
+    EXPECT_EQ(mark.cell, c.cell) << "level " << c.level << " reference " << c.reference;
+    EXPECT_EQ(mark.onSemitoneLayout, c.onSemitoneLayout) << "level " << c.level << " reference " << c.reference;
+  }
+}
+
 TEST(TestLayout, FeedbackCaptionFollowsTheStepAndOutcome) {
   EXPECT_EQ(feedbackCaption(100, AnswerOutcome::Wrong, false).text, "Answer logged");
   EXPECT_EQ(feedbackCaption(150, AnswerOutcome::Wrong, false).text, "Feedback: wrong Answer");
