@@ -216,6 +216,8 @@ void turnPage(Widget& widget) {
 
 }  // namespace
 
+const DayStatisticsRecord& shownDayStatistics() { return ShownDay; }
+
 DayStatisticsRecord readDayStatistics(int32_t userId, int32_t day) {
   DayStatisticsRecord record;
   getTimeLineDay(userId, day, record.Score, record.MaxResponseTimeMs, record.OctaveMask, record.GridLevel);

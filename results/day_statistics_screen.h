@@ -41,6 +41,9 @@ struct DayStatisticsRecord {
 };
 DayStatisticsRecord readDayStatistics(int32_t userId, int32_t day);
 
+// The day the screen shows (read when it entered phase 1).
+const DayStatisticsRecord& shownDayStatistics();
+
 // The number of cells of the record's range that were targets that day.
 int32_t testedCellCount(const DayStatisticsRecord& record);
 
