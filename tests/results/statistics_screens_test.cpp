@@ -1,5 +1,5 @@
 // The timeline statistics screen's day selector and export form, driven through its handlers and
-// action routine, and the day statistics screen's reading of a stored day.
+// action routine, and the day statistics screen's reading of a stored day and its page buttons.
 
 #include <filesystem>
 #include <fstream>
@@ -9,7 +9,9 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "app/screen_table.h"
 #include "frame/globals.h"
+#include "frame/screen_dispatch.h"
 #include "frame/toolkit/popup_list.h"
 #include "frame/toolkit/status_bar.h"
 #include "frame/toolkit/text_field.h"
@@ -297,6 +299,111 @@ TEST_F(DayStatisticsTest, ADayOutsideTheTimelineOrWithForeignValuesShowsNoCells)
   record = readDayStatistics(1, 100);
   EXPECT_EQ(record.DateText, "5-May-00");
   EXPECT_EQ(record.Score, 0);
+}
+
+TEST(DayNumberTest, DayNIsTheNthStoredDayAndTheDefaultShowsTheFirst) {
+  const struct {
+    int32_t day;
+    int32_t record;
+  } cases[] {{1, 0}, {2, 1}, {8, 7}, {100, 99}, {0, 0}, {-5, 0}, {101, 99}};
+  for (const auto& c : cases) EXPECT_EQ(dayRecordIndex(c.day), c.record) << c.day;
+}
+
+// The day statistics screen drawn in a window, entered with a day number as screen 20 hands it
+// over; its page buttons clicked where they stand.
+class DayStatisticsScreenTest : public resultstest::UserTimeLineTest {
+ protected:
+  void SetUp() override {
+    UserTimeLineTest::SetUp();
+    if (!openTestWindow()) GTEST_SKIP() << "no display";
+    PictureDataFolder = std::string(ZELVARO_BUILD_DIR) + "/media/data/";
+    if (!std::filesystem::exists(PictureDataFolder + "images.prod/Images53")) GTEST_SKIP() << "no generated pictures";
+    resetToolkitState();
+    installScreenTable(ScreenTable);
+    setUpDayStatisticsScreen();
+  }
+
+  // Training days 0..count-1 with the scores 100, 200, ...
+  static void storeDays(int32_t count) {
+    for (int32_t d = 0; d < count; ++d) {
+      TimeLineDay& day = TimeLineTable[0][static_cast<size_t>(d)];
+      day.DayDate = dayNumberOf({2024, 3, 1}) + d;
+      day.DayBestScore = 100 * (d + 1);
+      day.DayOctaveMask = 6;
+      day.DayGridLevel = 7;
+    }
+  }
+
+  static void enter(int32_t day) {
+    DayStatisticsDay = day;
+    CurrentScreen = ScreenDayStatistics;
+    showLoadedDay();
+  }
+
+  static void showLoadedDay() {
+    for (int32_t frame = 0; frame < 12 && DayStatisticsPhase == 0; ++frame) displayCurrentScreen();
+    ASSERT_EQ(DayStatisticsPhase, 1);
+    displayCurrentScreen();
+  }
+
+  // A left click where a page button stands (Previous Page at x 160..300, Next Page at 310..450).
+  static void clickPage(bool next) {
+    const int x = next ? 380 : 230;
+    handleDayStatisticsPassiveMotion(x, glutY(35));
+    handleDayStatisticsMouse(0, 0, x, glutY(35));
+    handleDayStatisticsMouse(0, 1, x, glutY(35));
+    displayCurrentScreen();
+    showLoadedDay();
+  }
+
+  static int32_t shownScore() { return shownDayStatistics().Score; }
+};
+
+TEST_F(DayStatisticsScreenTest, WithOneTrainingDayDayOneShowsItAndThePageButtonsDoNothing) {
+  storeDays(1);
+  for (const int32_t day : {1, 0}) {
+    SCOPED_TRACE(day);
+    enter(day);
+    EXPECT_EQ(shownScore(), 100);
+    EXPECT_EQ(shownDayStatistics().DateText, "1-Mar-24");
+    // Neither page button is shown, and where they stand a click changes nothing.
+    for (const bool next : {true, false}) {
+      clickPage(next);
+      EXPECT_EQ(DayStatisticsDay, day);
+      EXPECT_EQ(shownScore(), 100);
+    }
+    DayStatisticsPendingAction = 27;  // Quit
+    displayCurrentScreen();
+  }
+}
+
+TEST_F(DayStatisticsScreenTest, ThePageButtonsStepThroughTheStoredDaysAndStopAtTheLast) {
+  storeDays(3);
+  enter(1);
+  EXPECT_EQ(shownScore(), 100);
+  clickPage(false);  // no day before the first
+  EXPECT_EQ(DayStatisticsDay, 1);
+  clickPage(true);
+  EXPECT_EQ(DayStatisticsDay, 2);
+  EXPECT_EQ(shownScore(), 200);
+  clickPage(true);
+  EXPECT_EQ(DayStatisticsDay, 3);
+  EXPECT_EQ(shownScore(), 300);
+  // The last stored day: "Next Page" is hidden and does not lead to an empty day.
+  clickPage(true);
+  EXPECT_EQ(DayStatisticsDay, 3);
+  EXPECT_EQ(shownScore(), 300);
+  clickPage(false);
+  EXPECT_EQ(DayStatisticsDay, 2);
+  EXPECT_EQ(shownScore(), 200);
+  // From the default day 0 (the first day shown), "Next Page" shows the second.
+  DayStatisticsPendingAction = 27;
+  displayCurrentScreen();
+  enter(0);
+  EXPECT_EQ(shownScore(), 100);
+  clickPage(true);
+  EXPECT_EQ(DayStatisticsDay, 2);
+  EXPECT_EQ(shownScore(), 200);
 }
 
 }  // namespace
