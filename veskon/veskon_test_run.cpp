@@ -299,6 +299,10 @@ void runAnswerTime() {
   drawAnswerScreen();
   finishTestFrame(true);
   if (TimePhase >= 1 && TimePhase <= 4) takeReleasedAnswer();
+  // The answer time has ended: by a release (the answer is logged) or by the timeout.
+  if (lessonprogress == 6) {
+    traceLine("answer", "cell=%d target=%d timeout=%d", AnsweredCell, TargetCell, TimeoutFlag ? 1 : 0);
+  }
   if (AbortFlag) {
     setStepCounter(443);
     lessonprogress = 6;
