@@ -55,6 +55,19 @@ struct ExportFormMarks {
 };
 std::string_view exportFormProblem(const ExportFormMarks& marks);
 
+// The navigation box at the bottom of page 1, around its texts and buttons: its frame, its title
+// and the x of the texts inside.
+struct NavigationBoxLayout {
+  int32_t left;
+  int32_t bottom;
+  int32_t right;
+  int32_t top;
+  int32_t titleX;
+  int32_t titleY;
+  int32_t textX;
+};
+inline constexpr NavigationBoxLayout StatisticsNavigationBox {465, 3, 983, 51, 470, 58, 470};
+
 void setUpTimeLineStatisticsScreen();
 void drawTimeLineStatisticsScreen();
 void getTimeLineStatisticsButtonAction();
