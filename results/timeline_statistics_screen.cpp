@@ -448,10 +448,9 @@ void drawExportForm() {
     drawText(HeadingBlack, ReportTypeTexts[i], 83, 400 - 20.0 * static_cast<double>(i));
   for (size_t i = 0; i < ReasonTexts.size(); ++i)
     drawText(HeadingBlack, ReasonTexts[i], 113, 320 - 20.0 * static_cast<double>(i));
-  drawText(BoxGreen, "Navigation:", 315, 259);
-  drawLineStrip(BoxGreen, {{310, 252}, {983, 252}, {983, 202}, {310, 202}, {310, 252}});
-  drawText(HeadingBlack, "Save and export:", 315, 34);
-  drawText(HeadingBlack, "Cancel .........", 315, 11);
+  drawNavigationBox();
+  drawText(HeadingBlack, "Save and export:", StatisticsNavigationBox.textX, 34);
+  drawText(HeadingBlack, "Cancel .........", StatisticsNavigationBox.textX, 11);
   // drawExportFormButtons: the form from "Male" to the last reason box, then "quit" and "Export".
   for (const ScreenControl& control : ExportFormControls) {
     if (control.widget != &TimeLineStatisticsQuitWidget && control.widget != &TimeLineStatisticsExportWidget) {

@@ -90,6 +90,39 @@ TEST(ExportFormTest, TheFirstMissingAnswerIsReported) {
   }
 }
 
+TEST(NavigationBoxTest, TheBoxHoldsItsContentsAndTheStatusBarLinesEndBesideIt) {
+  const NavigationBoxLayout& box = StatisticsNavigationBox;
+  // Its buttons: "Export" (880..950 x 30..48), "quit" (660..709 x 7..25), "<" (590..610).
+  const auto inside = [&](int32_t left, int32_t bottom, int32_t right, int32_t top) {
+    return box.left < left && right < box.right && box.bottom < bottom && top < box.top;
+  };
+  EXPECT_TRUE(inside(880, 30, 950, 48));
+  EXPECT_TRUE(inside(660, 7, 709, 25));
+  EXPECT_TRUE(inside(590, 30, 610, 48));
+  // Its texts (9 x 15 font, 4 pixels below the baseline) stand inside; its title above the frame.
+  EXPECT_TRUE(inside(box.textX, 11 - 4, box.textX + 9 * 16, 34 + 11));
+  EXPECT_GT(box.titleY - 4, box.top);
+  EXPECT_LT(box.titleX + 9 * 11, box.right);
+  // Page 2: the box stays clear of the form; its last reason line stands at y 220.
+  EXPECT_LT(box.top, 220 - 4);
+  // The status bar writes its prompt, tool-tip and help lines from x 141 in the row of the title
+  // (y 60): the longest that these pages write ends before the title. Its Alert ends with the
+  // dismiss hint at y 35, beside the texts.
+  constexpr int32_t StatusTextLeft = 141;
+  const std::string_view rowLines[] = {
+      "Please type your age and press <Return>",
+      "Please enter your number of years of experience",
+      "-- !!! StatsForDayPeriod reset to Default !!!! --",
+      "Click \"Next\" or \"Previous\" to view all statistics",
+      "Release Button to return to the lessons choice menu",
+      "Release Button to select the field of your longest musical experience ",
+  };
+  for (const std::string_view line : rowLines) {
+    EXPECT_LT(StatusTextLeft + 9 * static_cast<int32_t>(line.size()), box.titleX) << line;
+  }
+  EXPECT_LT(StatusTextLeft + 9 * static_cast<int32_t>(AlertDismissHint.size()), box.textX);
+}
+
 class StatisticsScreensTest : public resultstest::UserTimeLineTest {
  protected:
   void SetUp() override {
