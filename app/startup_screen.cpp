@@ -214,9 +214,19 @@ void drawStartupScreen() {
       }
       drawLoadingFrame();
       ++StartupStep;
-      if (StartupStep == StartupLastStep + 1) StartupPhase = 2;
-      FrameClockStart = StartupPhase == 2 ? 0 : -20000;
+      if (StartupStep == StartupLastStep + 1) {
+        // Loading has ended: the frame grid starts afresh, so that the hand-over follows at once
+        // (a grid left behind the frame count would hold the next frames for seconds).
+        StartupPhase = 2;
+        restartFrameGrid();
+      } else {
+        FrameClockStart = -20000;  // while loading, every frame follows the last at once
+      }
       return;
-    default: CurrentScreen = StartupNextScreen; return;
+    default:
+      // The next screen's first frame follows at once: keys typed as soon as it shows reach it.
+      CurrentScreen = StartupNextScreen;
+      restartFrameGrid();
+      return;
   }
 }

@@ -31,6 +31,7 @@ void displayCurrentScreen() {
   DrawInProgress = true;
   glClear(GL_DEPTH_BUFFER_BIT);
   traceScreenState();
+  traceFrameBegins();
   const ScreenRoutines& routines = screenRoutines(CurrentScreen);
   if (routines.draw) routines.draw();
   traceScreenState();

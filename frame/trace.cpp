@@ -7,6 +7,8 @@
 
 namespace {
 int32_t tracedScreen = -1;
+int32_t drawnScreen = -1;
+int32_t shownScreen = -1;
 std::string tracedProgress;
 }  // namespace
 
@@ -20,6 +22,18 @@ void traceScreenState() {
     tracedProgress = ProgressName;
     std::fprintf(stderr, "TRACE progress %s\n", ProgressName.c_str());
   }
+}
+
+void traceFrameBegins() {
+  if constexpr (!TraceEnabled) return;
+  drawnScreen = CurrentScreen;
+}
+
+void traceFrameShown() {
+  if constexpr (!TraceEnabled) return;
+  if (drawnScreen == shownScreen) return;
+  shownScreen = drawnScreen;
+  std::fprintf(stderr, "TRACE shown %d\n", static_cast<int>(drawnScreen));
 }
 
 void traceLine(const char* tag, const char* format, ...) {

@@ -15,5 +15,12 @@ inline constexpr bool TraceEnabled = false;
 // Prints "screen N" and "progress NAME" lines for what changed since the last call.
 void traceScreenState();
 
+// Marks the start of a frame of the current screen (the display callback, before the draw).
+void traceFrameBegins();
+
+// Prints "shown N" when the first frame of screen N has been shown, N being the screen whose frame
+// began last: the moment the user sees the screen.
+void traceFrameShown();
+
 // Prints one line "tag text" (printf-style text).
 void traceLine(const char* tag, const char* format, ...) __attribute__((format(printf, 2, 3)));

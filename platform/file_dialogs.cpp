@@ -114,8 +114,8 @@ std::string runFileDialog(const FileDialogRequest& request) {
 
 std::string chooseImportFile() {
   FileDialogRequest request;
-  request.title = "Choose Midi or Karaoke File";
-  request.filters = {{"midi files (*.mid)", "*.mid"}, {"karaoke files (*.kar)", "*.kar"}, AllFiles};
+  request.title = "Choose TimeLineStatistics-File to import";
+  request.filters = {{"Text Files (*.txt)", "*.txt"}, AllFiles};
   request.initialFolder = documentsFolder();
   return runFileDialog(request);
 }

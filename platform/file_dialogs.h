@@ -38,8 +38,8 @@ bool acceptableChoice(const FileDialogRequest& request, const std::string& path)
 // Shows the dialog and returns the chosen path, or empty.
 std::string runFileDialog(const FileDialogRequest& request);
 
-// The statistics import's open dialog, "Choose Midi or Karaoke File", starting in the documents
-// folder.
+// The statistics import's open dialog, "Choose TimeLineStatistics-File to import", starting in
+// the documents folder and listing the statistics files (*.txt, as the export writes them) first.
 std::string chooseImportFile();
 
 // The recording export's save dialog, "Save Recording as .wav", with the name "soundout.wav" in

@@ -1,6 +1,7 @@
 #include "results/day_statistics_screen.h"
 
 #include <GL/gl.h>
+#include <algorithm>
 #include <cstdio>
 
 #include "frame/frame_step_counter.h"
@@ -50,18 +51,22 @@ constexpr int32_t StepsPerLoop = 190;
 DayStatisticsRecord ShownDay;
 int32_t DayGridLevel = 0;  // the grid level the statistics bars are drawn for
 
-bool showsPrevious() { return DayStatisticsDay > 1; }
-bool showsNext() { return DayStatisticsDay < UsedDayCount - 1; }
+// The page buttons exist only while there is such a day among the used ones; a hidden button is
+// neither drawn nor hit.
+bool showsPrevious() { return dayRecordIndex(DayStatisticsDay) > 0; }
+bool showsNext() { return dayRecordIndex(DayStatisticsDay) + 1 < UsedDayCount; }
 
 const ScreenControl DayControls[] {
     {&DayStatisticsPreviousWidget,
      {.leftRelease = ActionPreviousPage},
      "Release Button to get to the previous statistics page",
-     "Click to get to the previous statistics page"},
+     "Click to get to the previous statistics page",
+     showsPrevious},
     {&DayStatisticsNextWidget,
      {.leftRelease = ActionNextPage},
      "Release Button to get to the next statistics page",
-     "Click to get to the next statistics page"},
+     "Click to get to the next statistics page",
+     showsNext},
     {&DayStatisticsQuitWidget,
      {.leftRelease = ActionQuit},
      "Release Button to return to the lessons choice menu",
@@ -85,7 +90,7 @@ const GridOwner& dayStatisticsGridOwner() {
 }
 
 void readShownDay() {
-  ShownDay = readDayStatistics(CurrentUserId, DayStatisticsDay);
+  ShownDay = readDayStatistics(CurrentUserId, dayRecordIndex(DayStatisticsDay));
   DayGridLevel = ShownDay.GridLevel;
   if (TraceEnabled) {
     traceLine("daystats", "day=%d date=%s level=%d score=%d cells=%d", DayStatisticsDay, ShownDay.DateText.c_str(),
@@ -198,9 +203,7 @@ void drawDayStatistics() {
   drawLineStrip(BoxGreen, {{480, 48}, {697, 48}, {697, 18}, {480, 18}, {480, 48}});
   drawLineStrip(BoxGreen, {{155, 48}, {455, 48}, {455, 18}, {155, 18}, {155, 48}});
   drawColouredText(DayStatisticsFont, HeadingBlack, "Quit Statistcs:", 485, 30);
-  if (showsPrevious()) drawWidget(DayStatisticsPreviousWidget);
-  if (showsNext()) drawWidget(DayStatisticsNextWidget);
-  drawWidget(DayStatisticsQuitWidget);
+  drawScreenButtons(DayInput);
   drawPopupList();
   drawFieldCaret();
   drawStatusBarOfWidth(13, "", 0);
@@ -215,6 +218,10 @@ void turnPage(Widget& widget) {
 }
 
 }  // namespace
+
+int32_t dayRecordIndex(int32_t day) { return std::clamp(day, 1, TimeLineDayCount) - 1; }
+
+const DayStatisticsRecord& shownDayStatistics() { return ShownDay; }
 
 DayStatisticsRecord readDayStatistics(int32_t userId, int32_t day) {
   DayStatisticsRecord record;
@@ -273,12 +280,20 @@ void GetStatisticsButtonAction() {
   if (runSharedAction(DayInput, hooks, DayStatisticsStep)) return;
   switch (DayStatisticsPendingAction) {
     case ActionPreviousPage:
-      if (DayStatisticsDay > 1) --DayStatisticsDay;
-      turnPage(DayStatisticsPreviousWidget);
+      // Day n is record n - 1: the previous day is number n - 1, the next one n + 1 (from the
+      // default 0, which shows the first day, the next is day 2).
+      if (showsPrevious()) {
+        DayStatisticsDay = dayRecordIndex(DayStatisticsDay);
+        turnPage(DayStatisticsPreviousWidget);
+      }
+      DayStatisticsPreviousWidget.State = WidgetIdle;
       break;
     case ActionNextPage:
-      if (DayStatisticsDay < UsedDayCount) ++DayStatisticsDay;
-      turnPage(DayStatisticsNextWidget);
+      if (showsNext()) {
+        DayStatisticsDay = dayRecordIndex(DayStatisticsDay) + 2;
+        turnPage(DayStatisticsNextWidget);
+      }
+      DayStatisticsNextWidget.State = WidgetIdle;
       break;
     case ActionQuit:
       DayStatisticsQuitWidget.State = WidgetIdle;

@@ -13,8 +13,8 @@
 #include "frame/toolkit/widget.h"
 #include "users/user_records.h"
 
-// The index of the day shown, set by screen 20 from its day number (0..100) and stepped here. Only
-// 0..99 are days of the timeline; any other value shows an empty day.
+// The number of the day shown, set by screen 20 (its day number 0..100) and stepped here: day n
+// is the n-th stored day of the user's timeline (see dayRecordIndex).
 extern int32_t DayStatisticsDay;
 extern int32_t DayStatisticsPhase;
 extern int32_t DayStatisticsStep;
@@ -27,8 +27,9 @@ extern Widget DayStatisticsPreviousWidget;
 extern Widget DayStatisticsNextWidget;
 extern Widget DayStatisticsQuitWidget;
 
-// One stored day as the screen shows it. A day outside the timeline reads as an empty day; a grid
-// level outside 0..13 or an octave mask outside 0..15 (a damaged or foreign file) shows no cells.
+// One stored day (record 0..99) as the screen shows it. A record outside the timeline reads as an
+// empty day; a grid level outside 0..13 or an octave mask outside 0..15 (a damaged or foreign
+// file) shows no cells.
 struct DayStatisticsRecord {
   std::string DateText;
   int32_t Score = 0;
@@ -40,6 +41,13 @@ struct DayStatisticsRecord {
   const GridCounterBlock* Counters = nullptr;  // the day's block of its mask; null: nothing tested
 };
 DayStatisticsRecord readDayStatistics(int32_t userId, int32_t day);
+
+// The timeline record (0..99) that a day number shows: day n (1..100) is record n - 1, the
+// default 0 shows the first day; numbers beyond the timeline stay inside it.
+int32_t dayRecordIndex(int32_t day);
+
+// The day the screen shows (read when it entered phase 1).
+const DayStatisticsRecord& shownDayStatistics();
 
 // The number of cells of the record's range that were targets that day.
 int32_t testedCellCount(const DayStatisticsRecord& record);

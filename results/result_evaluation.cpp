@@ -84,8 +84,9 @@ bool lessonScoreValue(int32_t exerciseType, int32_t& score) {
     case 1: score = OnBeatScore; return true;
     case 2: score = LoudnessScore; return true;
     case 3: score = NoteOkScore * 10; return true;
-    case 23: score = VeskonTestLevel; return true;
-    case 24: score = VeskonTestScore; return true;
+    // A Veskon Test that completed no block has no result: nothing of the score file changes.
+    case 23: score = VeskonTestLevel; return VeskonTestLevel != 0;
+    case 24: score = VeskonTestScore; return VeskonTestLevel != 0;
     default: break;
   }
   if (exerciseType >= 9 && exerciseType <= 22) {

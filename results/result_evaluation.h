@@ -35,7 +35,8 @@ struct RecordedPerformance {
 extern RecordedPerformance LastPerformance;
 
 // The value recorded as the lesson score of an exercise type; false for the types that record
-// none (7, 8, unknown types, and 19..21 while the note selection's ShowExtraOptions is set).
+// none (7, 8, unknown types, 19..21 while the note selection's ShowExtraOptions is set, and the
+// Veskon Test types 23 and 24 after a run that completed no block: VeskonTestLevel 0).
 bool lessonScoreValue(int32_t exerciseType, int32_t& score);
 
 // Adds the pitch statistics of a performance to a user's NoteStatistics: for each frame (at most

@@ -369,6 +369,16 @@ void drawHeader() {
   drawLineStrip(RuleOlive, {{25, 697}, {980, 697}});
 }
 
+void drawNavigationBox() {
+  const NavigationBoxLayout& box = StatisticsNavigationBox;
+  drawText(BoxGreen, "Navigation:", box.titleX, box.titleY);
+  drawLineStrip(BoxGreen, {{static_cast<double>(box.left), static_cast<double>(box.top)},
+                           {static_cast<double>(box.right), static_cast<double>(box.top)},
+                           {static_cast<double>(box.right), static_cast<double>(box.bottom)},
+                           {static_cast<double>(box.left), static_cast<double>(box.bottom)},
+                           {static_cast<double>(box.left), static_cast<double>(box.top)}});
+}
+
 void drawCurve(int32_t days) {
   glDisable(GL_TEXTURE_2D);
   glColor4f(0.2f, 0.1f, 0.3f, 0.9f);
@@ -407,10 +417,9 @@ void drawCurvePage() {
     drawText(HeadingBlack, "day", 1050, 120);
     drawCurve(days);
   }
-  drawText(BoxGreen, "Navigation:", 470, 58);
-  drawLineStrip(BoxGreen, {{465, 51}, {983, 51}, {983, 3}, {465, 3}, {465, 51}});
-  drawText(HeadingBlack, "Quit Statistcs .....", 470, 10);
-  drawText(HeadingBlack, "Stats for day ", 470, 33);
+  drawNavigationBox();
+  drawText(HeadingBlack, "Quit Statistcs .....", StatisticsNavigationBox.textX, 10);
+  drawText(HeadingBlack, "Stats for day ", StatisticsNavigationBox.textX, 33);
   drawText(HeadingBlack, "Export ", 815, 33);
   // drawCurvePageButtons: the page buttons only while there is such a page (they are hit-tested
   // all the same).
@@ -439,10 +448,9 @@ void drawExportForm() {
     drawText(HeadingBlack, ReportTypeTexts[i], 83, 400 - 20.0 * static_cast<double>(i));
   for (size_t i = 0; i < ReasonTexts.size(); ++i)
     drawText(HeadingBlack, ReasonTexts[i], 113, 320 - 20.0 * static_cast<double>(i));
-  drawText(BoxGreen, "Navigation:", 315, 259);
-  drawLineStrip(BoxGreen, {{310, 252}, {983, 252}, {983, 202}, {310, 202}, {310, 252}});
-  drawText(HeadingBlack, "Save and export:", 315, 34);
-  drawText(HeadingBlack, "Cancel .........", 315, 11);
+  drawNavigationBox();
+  drawText(HeadingBlack, "Save and export:", StatisticsNavigationBox.textX, 34);
+  drawText(HeadingBlack, "Cancel .........", StatisticsNavigationBox.textX, 11);
   // drawExportFormButtons: the form from "Male" to the last reason box, then "quit" and "Export".
   for (const ScreenControl& control : ExportFormControls) {
     if (control.widget != &TimeLineStatisticsQuitWidget && control.widget != &TimeLineStatisticsExportWidget) {

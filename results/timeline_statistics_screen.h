@@ -55,6 +55,21 @@ struct ExportFormMarks {
 };
 std::string_view exportFormProblem(const ExportFormMarks& marks);
 
+// The navigation box at the bottom of both pages, around its texts and buttons ("Export", "quit",
+// and on page 1 the day selector): its frame, its title "Navigation:" at the frame's right end,
+// where the lines the status bar writes from its left end do not reach, and the x of the texts
+// inside, right of the Alert's dismiss hint.
+struct NavigationBoxLayout {
+  int32_t left;
+  int32_t bottom;
+  int32_t right;
+  int32_t top;
+  int32_t titleX;
+  int32_t titleY;
+  int32_t textX;
+};
+inline constexpr NavigationBoxLayout StatisticsNavigationBox {465, 3, 983, 51, 879, 58, 470};
+
 void setUpTimeLineStatisticsScreen();
 void drawTimeLineStatisticsScreen();
 void getTimeLineStatisticsButtonAction();

@@ -226,6 +226,18 @@ bool entryDone(int32_t fieldNo) {
 
 const ScreenActionHooks UserSelectionHooks {chooseTessitura, fieldEnded, entryDone, {}};
 
+// Codes 3 and 4, a click beside the open list or beside the edited field: the focus goes, and the
+// open list's opener is no longer shown pressed.
+void releaseFocusAndOpener() {
+  clearFocus();
+  if (!PopupOpen || EditingActive) return;
+  if (PopupListId == NewUserListId) {
+    NewUserTessituraPopup.State = WidgetIdle;
+  } else if (PopupListId >= 1 && PopupListId <= UserRowCount) {
+    UserTessituraPopups[static_cast<size_t>(PopupListId - 1)].State = WidgetIdle;
+  }
+}
+
 void openTessituraList(int32_t listId, Widget& opener, Widget& focusAfter) {
   openPopupList(listId, opener, TessituraEntries, "Choose your tesitura from the menu");
   setFocus(&focusAfter);
@@ -281,6 +293,8 @@ void addNewUser() {
     return;
   }
   setUserTessitura(id, NewUserTessitura);
+  // The name is taken: a second "Add" must not add it again.
+  setFieldText(NewUserField, "");
   const int32_t slot = findUserSlot(id);
   if (slot >= 0 && slot < UserRowCount) {
     const auto row = static_cast<size_t>(slot);
@@ -449,6 +463,7 @@ void drawUserSelectionButtons() { drawScreenButtons(UserSelectionInput); }
 
 void getUserSelectionButtonAction() {
   takeReleasedAction(UserSelectionInput);
+  if (pending() == 3 || pending() == 4) releaseFocusAndOpener();
   if (runSharedAction(UserSelectionInput, UserSelectionHooks, UserSelectionAnimationTick)) return;
   const int32_t action = pending();
   if (action >= ActionOpenRowList && action < ActionOpenRowList + UserRowCount) {

@@ -94,19 +94,15 @@ void drawOnSemitoneLayout(int32_t cell, int32_t fill, int32_t outline, int32_t m
   GridLevel = level;
 }
 
-// The reference of the current note in blue: its own cell at levels 1..4, its note's semitone
-// cell from level 5 on.
+// The reference of the current note in blue (its place on the board, the pure part).
 void drawReferenceHighlight() {
-  if (GridLevel >= 1 && GridLevel <= 4) {
-    highlightCell(ReferenceCell, 2, 1, 0, 0);
-    return;
+  const ReferenceMark mark = referenceMark(GridLevel, ReferenceCell);
+  if (mark.cell == NoCell) return;
+  if (mark.onSemitoneLayout) {
+    drawOnSemitoneLayout(mark.cell, 1, 0, 0);
+  } else {
+    highlightCell(mark.cell, 2, 1, 0, 0);
   }
-  std::string name;
-  std::string cents;
-  pitchCellLabel(owner(), ReferenceCell, name, cents);
-  if (name.empty()) return;
-  const int32_t note = parseNoteName(name);
-  if (note >= 3 && note <= 51) drawOnSemitoneLayout(58 + note - 3, 1, 0, 0);
 }
 
 void drawStatisticsBars() {
@@ -161,6 +157,17 @@ std::string secondsText(double seconds) {
   char text[64];
   std::snprintf(text, sizeof text, "%.2f", seconds);
   return text;
+}
+
+ReferenceMark referenceMark(int32_t level, int32_t referenceCell) {
+  if (level < 1 || level > 4) return {referenceCell, false};
+  // A cell of the coarse levels spans several notes: the reference's own note is marked instead.
+  std::string name;
+  std::string cents;
+  pitchCellLabel(owner(), referenceCell, name, cents);
+  const int32_t note = name.empty() ? -1 : parseNoteName(name);
+  if (note < 3 || note > 51) return {NoCell, false};
+  return {58 + note - 3, true};
 }
 
 DistanceReadout distanceReadout(int32_t level, int32_t targetCell, int32_t referenceCell) {

@@ -26,6 +26,16 @@ struct PlacedText {
   int32_t y;
 };
 
+// Where the reference of a note is marked on the pitch board. At the coarse levels 1..4 a cell
+// spans several notes (an octave at level 1), so the reference's own note is marked: its semitone
+// cell (58 = C2 .. 106 = C6), drawn on the level-5 layout. From level 5 on, the reference cell
+// itself. NoCell: a reference whose note lies outside C2..C6 is not marked.
+struct ReferenceMark {
+  int32_t cell;
+  bool onSemitoneLayout;
+};
+ReferenceMark referenceMark(int32_t level, int32_t referenceCell);
+
 // The distance of the target from the reference as add mode shows it: the octaves, the
 // half-steps and the cents, each where it is drawn. Reads the level's cell numbers; stops as above.
 struct DistanceReadout {

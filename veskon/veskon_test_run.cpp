@@ -52,6 +52,18 @@ int32_t notesOfLessonParts() {
   return notes;
 }
 
+// A run starts without results: whatever way it leaves (Quit while it prepares included), a run
+// that completes no block has no score, level or time, and never the last run's.
+void clearRunResults() {
+  LastCompletedLevel = 0;
+  MaximumResponsTime = 0;
+  ResponseDuration = 0;
+  VeskonTestLevel = 0;
+  VeskonTestScore = 0;
+  PassedGridLevel = 0;
+  MaxTimeUsed = 0.0;
+}
+
 void setUpRun() {
   NoOfExercisesToDo = notesOfLessonParts();
   const ExercisePart& first = ExerciseParts[0];
@@ -60,14 +72,6 @@ void setUpRun() {
   CurrentPartValue = first.Value;
   CurrentPartRandomPitch = first.RandomPitch;
   CurrentPartMode = first.Mode;
-  LastCompletedLevel = 0;
-  MaximumResponsTime = 0;
-  ResponseDuration = 0;
-  VeskonTestLevel = 0;
-  // A run starts without a score: a run that completes no block has none (not the last run's).
-  VeskonTestScore = 0;
-  PassedGridLevel = 0;
-  MaxTimeUsed = 0.0;
   if (TestIdentifyDistance) TestDistanceTest = !AddTest;
   // The pointer records of an earlier run (perhaps in the other answer mode) do not count.
   GridClickFlag = false;
@@ -105,6 +109,7 @@ void runPreparation() {
   drawPreparationScreen();
   switch (StepCounter) {
     case 0:
+      clearRunResults();
       NextStep = 1;
       FrameCounter = 0;
       FrameClockStart = platform::elapsedMs();
@@ -294,6 +299,10 @@ void runAnswerTime() {
   drawAnswerScreen();
   finishTestFrame(true);
   if (TimePhase >= 1 && TimePhase <= 4) takeReleasedAnswer();
+  // The answer time has ended: by a release (the answer is logged) or by the timeout.
+  if (lessonprogress == 6) {
+    traceLine("answer", "cell=%d target=%d timeout=%d", AnsweredCell, TargetCell, TimeoutFlag ? 1 : 0);
+  }
   if (AbortFlag) {
     setStepCounter(443);
     lessonprogress = 6;

@@ -198,11 +198,9 @@ void handleVeskonTestSpecialKey(int, int, int) {}
 
 void handleVeskonTestKey(unsigned char key, int, int) {
   if (lessonprogress < 2 || lessonprogress > 10 || EditFieldNo != 0) return;
-  if (key == KeyReturn && VeskonTestQuitWidget.Focus) {
-    PendingAction18 = ActionQuit;
-  } else {
-    setAlert("Click \"Quit\" to return", "to the lessons choice menu", "");
-  }
+  // Only Return on the focused Quit acts. Other keys raise no hint: the run's states draw no status
+  // bar, so an Alert would stay unseen and swallow the release that answers the note.
+  if (key == KeyReturn && VeskonTestQuitWidget.Focus) PendingAction18 = ActionQuit;
 }
 
 void handleVeskonTestMouse(int button, int state, int x, int y) {

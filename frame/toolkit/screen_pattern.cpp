@@ -9,6 +9,7 @@
 #include "frame/toolkit/status_bar.h"
 #include "frame/toolkit/text_field.h"
 #include "frame/toolkit/widget_drawing.h"
+#include "frame/trace.h"
 #include "platform/clock.h"
 
 namespace {
@@ -294,6 +295,7 @@ void showScreenFrame() {
   glFlush();
   if (ScreenFrameDrawn) ScreenFrameDrawn();
   glutSwapBuffers();
+  traceFrameShown();
 }
 
 void finishScreenFrame(int32_t& animationTick) {

@@ -1,14 +1,24 @@
 // The start-up screen's decisions: which screen follows for a users file, the progress shown per
-// loading step, and which archive picture each loading step reads into which texture entry.
+// loading step, which archive picture each loading step reads into which texture entry, and the
+// frame clock at the hand-over to the next screen.
 
 #include "app/startup_screen.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
+#include "app/screen_table.h"
+#include "frame/frame_timer.h"
+#include "frame/globals.h"
+#include "frame/screen_dispatch.h"
 #include "frame/toolkit/drawing_helpers.h"
 #include "frame/toolkit/picture_loaders.h"
 #include "frame/toolkit/picture_sets.h"
+#include "platform/clock.h"
 #include "support/fatal_stop_catcher.h"
+#include "support/gl_test_window.h"
 
 namespace {
 
@@ -82,6 +92,49 @@ TEST(StartupPicturesTest, AStepOutsideAPartsRangeIsAFatalStop) {
   EXPECT_FATAL_STOP(loadPicturesPart2(186), 5540);
   EXPECT_FATAL_STOP(loadPicturesPart3(303), 5541);
   EXPECT_FATAL_STOP(loadPicturesPart4(320), 5542);
+}
+
+// The frame timer on a virtual clock, drawing the real screens.
+int32_t ClockNow = 0;
+std::vector<uint32_t> Delays;
+int32_t virtualElapsed() { return ClockNow; }
+uint32_t virtualTicks() { return static_cast<uint32_t>(ClockNow); }
+void virtualSleep(int32_t ms) { ClockNow += ms; }
+int32_t noSamples() { return 0; }
+void recordDelay(uint32_t delay, int) { Delays.push_back(delay); }
+bool windowThere() { return true; }
+
+TEST(StartupHandOverTest, TheLastLoadingFrameTheHandOverAndTheNextScreenFollowAtOnce) {
+  if (!openTestWindow()) GTEST_SKIP() << "no display";
+  // The screens set up after loading read their pictures.
+  PictureDataFolder = std::string(ZELVARO_BUILD_DIR) + "/media/data/";
+  if (!std::filesystem::exists(PictureDataFolder + "images.prod/Images36")) GTEST_SKIP() << "no generated pictures";
+  platform::useClock({virtualElapsed, virtualTicks, virtualSleep});
+  useFrameTimerHooks({noSamples, displayCurrentScreen, recordDelay, windowThere});
+  installScreenTable(ScreenTable);
+  // 3.5 s after the start, 360 loading frames drawn on the held clock, the last step due.
+  ClockNow = 3500;
+  FrameCounter = 360;
+  FrameClockStart = -20000;
+  CurrentScreen = ScreenStartup;
+  StartupPhase = 1;
+  StartupStep = StartupLastStep;
+  StartupNextScreen = ScreenUserSelection;
+  Delays.clear();
+  std::vector<int32_t> screens;
+  for (int32_t frame = 0; frame < 4; ++frame) {
+    runFrameTimer(0);
+    ClockNow += static_cast<int32_t>(Delays.back()) + 5;  // each frame takes 5 ms to draw
+    screens.push_back(CurrentScreen);
+  }
+  platform::useRealClock();
+  useRealFrameTimerHooks();
+  // The last loading frame, the hand-over, the user selection's entry and its first drawn frame
+  // come one after the other, none waiting for a frame grid left behind by the loading.
+  EXPECT_EQ(screens,
+            (std::vector<int32_t> {ScreenStartup, ScreenUserSelection, ScreenUserSelection, ScreenUserSelection}));
+  ASSERT_EQ(Delays.size(), 4u);
+  for (size_t i = 0; i < 3; ++i) EXPECT_LE(Delays[i], 5u) << "frame " << i;
 }
 
 }  // namespace

@@ -192,6 +192,13 @@ class Session:
     def wait_for_screen(self, number, timeout=20):
         return self.wait_for_trace(r"^TRACE screen %d$" % number, timeout)
 
+    def wait_for_shown(self, number, timeout=20):
+        """Waits until the first frame of screen `number` has been shown; returns the time
+        (time.monotonic()) at which its trace line arrived."""
+        self.wait_for_trace(r"^TRACE shown %d$" % number, timeout)
+        with self._trace_lock:
+            return next(when for when, line in self.trace if line == "TRACE shown %d" % number)
+
     def trace_count(self):
         with self._trace_lock:
             return len(self.trace)

@@ -40,6 +40,17 @@ class FirstUseTest(harness.SessionTest):
         self.assertGreater(dark_pixels(picture, 134, row_name(0)[1] - 5, 240, row_name(0)[1] + 6), 40)
         self.assertEqual(dark_pixels(picture, 134, row_name(1)[1] - 5, 240, row_name(1)[1] + 6), 0)
 
+    def test_a_name_typed_as_soon_as_the_loading_screen_hands_over_is_taken_whole(self):
+        session = self.session
+        session.start()
+        # Typed the moment the first-use screen becomes current, before its first frame.
+        session.wait_for_screen(2, timeout=30)
+        alerts = Alerts(session)
+        session.type_text("Fred")
+        session.key("Return")
+        line = alerts.expect("AdminName set to: ")
+        self.assertEqual(line, "TRACE alert |AdminName set to: |Fred")
+
     def test_a_short_password_creates_nothing_until_it_is_long_enough(self):
         session = self.session
         session.start()

@@ -1,6 +1,7 @@
 """The result and statistics screens on the real program. A user's timeline gets five finished
 training days written into the TimeLine file; from the lesson choice the statistics page shows the
-curve, ">" and "Show" open day 1's statistics, "Next Page" the next day's, and the export form
+curve, ">" and "Show" open day 1's statistics (the first stored day), "Next Page" the next day's;
+with one training day, "1" typed in the day field shows it; and the export form
 writes the statistics file through a stand-in zenity (and writes nothing when the dialog is
 cancelled or the folder cannot be written). After a Veskon Test run the
 result screen shows the verdict and the score, and Return chooses New Test."""
@@ -18,6 +19,7 @@ COUNTER_BLOCK_SIZE = run.COUNTER_BLOCK_SIZE
 DAY_BLOCKS_OFFSET = 32
 
 STATISTICS_BUTTON = (127, 119)   # lesson choice: "Statistics last test"
+DAY_FIELD = (642, 39)            # the day number
 INCREMENT_BUTTON = (685, 39)     # ">" of the day number
 SHOW_BUTTON = (735, 39)
 EXPORT_BUTTON = (915, 39)
@@ -79,19 +81,24 @@ class ResultsAndStatistics(harness.SessionTest):
         steps.reach_screen(session, 20, start=mark)
         shot(session, "e2e_timeline_curve.png")
 
-        # ">" from the day number 0 chooses day 1, which "Show" opens.
+        # ">" from the day number 0 chooses day 1, the first stored day, which "Show" opens;
+        # "Next Page" shows the second.
         alerts = steps.Alerts(session)
         session.click(*INCREMENT_BUTTON)
         alerts.expect("StatsForDayPeriod set to 1")
         mark = session.trace_count()
         session.click(*SHOW_BUTTON)
-        day = session.wait_for_trace(r"^TRACE daystats day=1 date=10-Mar-24 level=7 score=9000 cells=(\d+)$", 10, mark)
+        session.wait_for_trace(r"^TRACE daystats day=1 date=9-Mar-24 level=7 score=5678 cells=0$", 10, mark)
+        time.sleep(0.5)
+        mark = session.trace_count()
+        session.click(*DAY_NEXT_PAGE_BUTTON)
+        day = session.wait_for_trace(r"^TRACE daystats day=2 date=10-Mar-24 level=7 score=9000 cells=(\d+)$", 10, mark)
         self.assertEqual(int(day.group(1)), 12)
         time.sleep(0.5)
         shot(session, "e2e_day_statistics.png")
         mark = session.trace_count()
         session.click(*DAY_NEXT_PAGE_BUTTON)
-        day = session.wait_for_trace(r"^TRACE daystats day=2 date=11-Mar-24 level=7 score=7400 cells=(\d+)$", 10, mark)
+        day = session.wait_for_trace(r"^TRACE daystats day=3 date=11-Mar-24 level=7 score=7400 cells=(\d+)$", 10, mark)
         self.assertEqual(int(day.group(1)), 6)
         time.sleep(0.5)
         mark = session.trace_count()
@@ -130,6 +137,33 @@ class ResultsAndStatistics(harness.SessionTest):
             head = file.read(200).split(b"\r\n")
         self.assertTrue(head[0].startswith(b"ZVQStats v1.2 "))
         self.assertEqual(head[2], b"Maria")
+
+    def test_with_one_training_day_day_1_shows_it(self):
+        session = self.session
+        run.start_first_user(session, lambda s: write_finished_day(s, 0, 0, *DAYS[1]))
+        mark = session.trace_count()
+        session.click(*STATISTICS_BUTTON)
+        steps.reach_screen(session, 20, start=mark)
+        # "1" typed into the day field, then "Show".
+        alerts = steps.Alerts(session)
+        session.click(*DAY_FIELD)
+        time.sleep(0.3)
+        session.key("BackSpace", "1", "Return")
+        alerts.expect("StatsForDayPeriod set to 1")
+        mark = session.trace_count()
+        session.click(*SHOW_BUTTON)
+        day = session.wait_for_trace(r"^TRACE daystats day=1 date=10-Mar-24 level=7 score=9000 cells=(\d+)$", 10, mark)
+        self.assertEqual(int(day.group(1)), 12)
+        time.sleep(0.5)
+        shot(session, "e2e_day_statistics_one_day.png")
+        # The only day: no "Next Page" to an empty day, a click where it would stand does nothing.
+        mark = session.trace_count()
+        session.click(*DAY_NEXT_PAGE_BUTTON)
+        time.sleep(1.0)
+        self.assertEqual([line for line in session.trace_lines()[mark:] if line.startswith("TRACE daystats")], [])
+        mark = session.trace_count()
+        session.click(*DAY_QUIT_BUTTON)
+        steps.reach_screen(session, 20, start=mark)
 
     def fill_form_and_export(self):
         """Page 1 "Export" opens the form with the age field edited; age, gender and a report

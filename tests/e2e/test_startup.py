@@ -29,9 +29,8 @@ class StartupTest(harness.SessionTest):
         session = self.session
         started = time.monotonic()
         session.start()
-        session.wait_for_screen(2, timeout=30)
-        elapsed = time.monotonic() - started
-        print("launch to first frame of screen 2: %.2f s" % elapsed)
+        shown = session.wait_for_shown(2, timeout=30)
+        print("launch to first frame of screen 2: %.2f s" % (shown - started))
         self.assertEqual(session.screens(), [0, 2])
         # Nothing was created: the first-use screen creates the data files.
         self.assertFalse(os.path.exists(session.resource_file("UsersFile")))
@@ -41,8 +40,8 @@ class StartupTest(harness.SessionTest):
         make_data_files(session)
         started = time.monotonic()
         session.start()
-        session.wait_for_screen(3, timeout=30)
-        print("launch to first frame of screen 3: %.2f s" % (time.monotonic() - started))
+        shown = session.wait_for_shown(3, timeout=30)
+        print("launch to first frame of screen 3: %.2f s" % (shown - started))
         self.assertEqual(session.screens(), [0, 3])
 
     def test_short_users_file_counts_as_none(self):

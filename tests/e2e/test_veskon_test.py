@@ -51,6 +51,25 @@ class VeskonTestRun(harness.SessionTest):
         self.assertGreater(time_ms, 1000)
         self.assertLess(time_ms, 6000)
 
+    def test_a_key_during_get_ready_costs_no_answer(self):
+        session = self.session
+        run.start_first_user(session, lambda s: run.save_test_settings(s, 0, 15, 12, True))
+        run.start_test(session)
+        # A key while "Get Ready" counts down: no status bar shows, so nothing may wait for a click.
+        session.wait_for_trace(r"^TRACE progress prepareExercise", 60)
+        time.sleep(0.3)
+        session.key("x")
+        target = session.wait_for_trace(r"^TRACE target cell=(\d+) area=\d+ level=12 .* strip_x=(\d+) strip_y=(\d+)",
+                                        30)
+        mark = session.trace_count()
+        session.wait_for_trace(r"^TRACE testtone start=", 20, mark)
+        time.sleep(1.0)
+        session.click(int(target.group(2)), int(target.group(3)))
+        answer = session.wait_for_trace(r"^TRACE answer cell=(\d+) target=(\d+) timeout=(\d)", 20, mark)
+        self.assertEqual(answer.group(3), "0")
+        self.assertEqual(answer.group(1), target.group(1))
+        self.assertEqual(answer.group(2), target.group(1))
+
 
 if __name__ == "__main__":
     harness.main()

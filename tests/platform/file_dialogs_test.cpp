@@ -76,9 +76,8 @@ TEST_F(FileDialogsTest, EachChooserPassesItsTitleFiltersAndStartingPlace) {
   const Case cases[] {
       {"import",
        [](const std::string&) { return platform::chooseImportFile(); },
-       {"--file-selection", "--title=Choose Midi or Karaoke File", "--filename=" + docs + "/",
-        "--file-filter=midi files (*.mid) | *.mid", "--file-filter=karaoke files (*.kar) | *.kar",
-        "--file-filter=All files (*.*) | *"}},
+       {"--file-selection", "--title=Choose TimeLineStatistics-File to import", "--filename=" + docs + "/",
+        "--file-filter=Text Files (*.txt) | *.txt", "--file-filter=All files (*.*) | *"}},
       {"recording",
        [](const std::string& d) { return platform::chooseRecordingFile(d); },
        {"--file-selection", "--save", "--confirm-overwrite", "--title=Save Recording as .wav",

@@ -255,6 +255,7 @@ class ResultEvaluationTest : public testing::Test {
     SelectedLesson = 3;
     startUser(1);
     VeskonTestScore = 0;
+    VeskonTestLevel = 0;
     setAlert("", "", "");
   }
 
@@ -264,10 +265,12 @@ class ResultEvaluationTest : public testing::Test {
     CurrentUserName = textOf(UsersTable[static_cast<size_t>(CurrentUserRow)].UserName);
   }
 
-  static void run(int32_t id, int32_t tessitura, int32_t score) {
+  // A run's evaluation; level: the level of the last block it completed (0: none).
+  static void run(int32_t id, int32_t tessitura, int32_t score, int32_t level = 12) {
     startUser(id);
     CurrentTessitura = tessitura;
     VeskonTestScore = score;
+    VeskonTestLevel = level;
     evaluateExercise();
   }
 
@@ -314,6 +317,18 @@ TEST_F(ResultEvaluationTest, AVeskonTestRecordsItsScoreAndBestOnlyWhenStrictlyHi
   EXPECT_EQ(readFile(Folder + "/ResourceFiles/ScoreFile"), before);
 }
 
+TEST_F(ResultEvaluationTest, AVeskonTestWithoutACompletedBlockLeavesTheScoreFileAsItIs) {
+  run(1, 2, 500);
+  const std::string before = readFile(Folder + "/ResourceFiles/ScoreFile");
+  // User 2 has no score yet (0): a run of his that completed no block, with a score of 0 and a
+  // tessitura of its own, stores nothing; nor does one with an earlier run's score left over.
+  run(2, 3, 0, 0);
+  EXPECT_EQ(readFile(Folder + "/ResourceFiles/ScoreFile"), before);
+  run(2, 3, 700, 0);
+  EXPECT_EQ(readFile(Folder + "/ResourceFiles/ScoreFile"), before);
+  EXPECT_EQ(lesson3OnDisk().BestUserId, 1);
+}
+
 TEST_F(ResultEvaluationTest, AVeskonTestCollectsNoStatisticsButSavesTheUsersFile) {
   UserRecord& user = UsersTable[static_cast<size_t>(findUserSlot(1))];
   user.GridCounters[7].CellCounters[999] = {10, 1, 2, 3};  // the run's counters, not yet saved
@@ -343,6 +358,7 @@ TEST_F(ResultEvaluationTest, TheFirstFrameEvaluatesAndReturnChoosesNewTest) {
   PassedGridLevel = 7;
   MaxTimeUsed = 2.4;
   VeskonTestScore = 321;
+  VeskonTestLevel = 7;
   CurrentTessitura = 2;
   drawExerciseOverviewScreen();
   EXPECT_EQ(ExerciseOverviewPhase, 1);

@@ -1,5 +1,5 @@
 // The timeline statistics screen's day selector and export form, driven through its handlers and
-// action routine, and the day statistics screen's reading of a stored day.
+// action routine, and the day statistics screen's reading of a stored day and its page buttons.
 
 #include <filesystem>
 #include <fstream>
@@ -9,7 +9,9 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "app/screen_table.h"
 #include "frame/globals.h"
+#include "frame/screen_dispatch.h"
 #include "frame/toolkit/popup_list.h"
 #include "frame/toolkit/status_bar.h"
 #include "frame/toolkit/text_field.h"
@@ -86,6 +88,39 @@ TEST(ExportFormTest, TheFirstMissingAnswerIsReported) {
     c.spoil(marks);
     EXPECT_EQ(exportFormProblem(marks), c.problem) << c.what;
   }
+}
+
+TEST(NavigationBoxTest, TheBoxHoldsItsContentsAndTheStatusBarLinesEndBesideIt) {
+  const NavigationBoxLayout& box = StatisticsNavigationBox;
+  // Its buttons: "Export" (880..950 x 30..48), "quit" (660..709 x 7..25), "<" (590..610).
+  const auto inside = [&](int32_t left, int32_t bottom, int32_t right, int32_t top) {
+    return box.left < left && right < box.right && box.bottom < bottom && top < box.top;
+  };
+  EXPECT_TRUE(inside(880, 30, 950, 48));
+  EXPECT_TRUE(inside(660, 7, 709, 25));
+  EXPECT_TRUE(inside(590, 30, 610, 48));
+  // Its texts (9 x 15 font, 4 pixels below the baseline) stand inside; its title above the frame.
+  EXPECT_TRUE(inside(box.textX, 11 - 4, box.textX + 9 * 16, 34 + 11));
+  EXPECT_GT(box.titleY - 4, box.top);
+  EXPECT_LT(box.titleX + 9 * 11, box.right);
+  // Page 2: the box stays clear of the form; its last reason line stands at y 220.
+  EXPECT_LT(box.top, 220 - 4);
+  // The status bar writes its prompt, tool-tip and help lines from x 141 in the row of the title
+  // (y 60): the longest that these pages write ends before the title. Its Alert ends with the
+  // dismiss hint at y 35, beside the texts.
+  constexpr int32_t StatusTextLeft = 141;
+  const std::string_view rowLines[] = {
+      "Please type your age and press <Return>",
+      "Please enter your number of years of experience",
+      "-- !!! StatsForDayPeriod reset to Default !!!! --",
+      "Click \"Next\" or \"Previous\" to view all statistics",
+      "Release Button to return to the lessons choice menu",
+      "Release Button to select the field of your longest musical experience ",
+  };
+  for (const std::string_view line : rowLines) {
+    EXPECT_LT(StatusTextLeft + 9 * static_cast<int32_t>(line.size()), box.titleX) << line;
+  }
+  EXPECT_LT(StatusTextLeft + 9 * static_cast<int32_t>(AlertDismissHint.size()), box.textX);
 }
 
 class StatisticsScreensTest : public resultstest::UserTimeLineTest {
@@ -297,6 +332,111 @@ TEST_F(DayStatisticsTest, ADayOutsideTheTimelineOrWithForeignValuesShowsNoCells)
   record = readDayStatistics(1, 100);
   EXPECT_EQ(record.DateText, "5-May-00");
   EXPECT_EQ(record.Score, 0);
+}
+
+TEST(DayNumberTest, DayNIsTheNthStoredDayAndTheDefaultShowsTheFirst) {
+  const struct {
+    int32_t day;
+    int32_t record;
+  } cases[] {{1, 0}, {2, 1}, {8, 7}, {100, 99}, {0, 0}, {-5, 0}, {101, 99}};
+  for (const auto& c : cases) EXPECT_EQ(dayRecordIndex(c.day), c.record) << c.day;
+}
+
+// The day statistics screen drawn in a window, entered with a day number as screen 20 hands it
+// over; its page buttons clicked where they stand.
+class DayStatisticsScreenTest : public resultstest::UserTimeLineTest {
+ protected:
+  void SetUp() override {
+    UserTimeLineTest::SetUp();
+    if (!openTestWindow()) GTEST_SKIP() << "no display";
+    PictureDataFolder = std::string(ZELVARO_BUILD_DIR) + "/media/data/";
+    if (!std::filesystem::exists(PictureDataFolder + "images.prod/Images53")) GTEST_SKIP() << "no generated pictures";
+    resetToolkitState();
+    installScreenTable(ScreenTable);
+    setUpDayStatisticsScreen();
+  }
+
+  // Training days 0..count-1 with the scores 100, 200, ...
+  static void storeDays(int32_t count) {
+    for (int32_t d = 0; d < count; ++d) {
+      TimeLineDay& day = TimeLineTable[0][static_cast<size_t>(d)];
+      day.DayDate = dayNumberOf({2024, 3, 1}) + d;
+      day.DayBestScore = 100 * (d + 1);
+      day.DayOctaveMask = 6;
+      day.DayGridLevel = 7;
+    }
+  }
+
+  static void enter(int32_t day) {
+    DayStatisticsDay = day;
+    CurrentScreen = ScreenDayStatistics;
+    showLoadedDay();
+  }
+
+  static void showLoadedDay() {
+    for (int32_t frame = 0; frame < 12 && DayStatisticsPhase == 0; ++frame) displayCurrentScreen();
+    ASSERT_EQ(DayStatisticsPhase, 1);
+    displayCurrentScreen();
+  }
+
+  // A left click where a page button stands (Previous Page at x 160..300, Next Page at 310..450).
+  static void clickPage(bool next) {
+    const int x = next ? 380 : 230;
+    handleDayStatisticsPassiveMotion(x, glutY(35));
+    handleDayStatisticsMouse(0, 0, x, glutY(35));
+    handleDayStatisticsMouse(0, 1, x, glutY(35));
+    displayCurrentScreen();
+    showLoadedDay();
+  }
+
+  static int32_t shownScore() { return shownDayStatistics().Score; }
+};
+
+TEST_F(DayStatisticsScreenTest, WithOneTrainingDayDayOneShowsItAndThePageButtonsDoNothing) {
+  storeDays(1);
+  for (const int32_t day : {1, 0}) {
+    SCOPED_TRACE(day);
+    enter(day);
+    EXPECT_EQ(shownScore(), 100);
+    EXPECT_EQ(shownDayStatistics().DateText, "1-Mar-24");
+    // Neither page button is shown, and where they stand a click changes nothing.
+    for (const bool next : {true, false}) {
+      clickPage(next);
+      EXPECT_EQ(DayStatisticsDay, day);
+      EXPECT_EQ(shownScore(), 100);
+    }
+    DayStatisticsPendingAction = 27;  // Quit
+    displayCurrentScreen();
+  }
+}
+
+TEST_F(DayStatisticsScreenTest, ThePageButtonsStepThroughTheStoredDaysAndStopAtTheLast) {
+  storeDays(3);
+  enter(1);
+  EXPECT_EQ(shownScore(), 100);
+  clickPage(false);  // no day before the first
+  EXPECT_EQ(DayStatisticsDay, 1);
+  clickPage(true);
+  EXPECT_EQ(DayStatisticsDay, 2);
+  EXPECT_EQ(shownScore(), 200);
+  clickPage(true);
+  EXPECT_EQ(DayStatisticsDay, 3);
+  EXPECT_EQ(shownScore(), 300);
+  // The last stored day: "Next Page" is hidden and does not lead to an empty day.
+  clickPage(true);
+  EXPECT_EQ(DayStatisticsDay, 3);
+  EXPECT_EQ(shownScore(), 300);
+  clickPage(false);
+  EXPECT_EQ(DayStatisticsDay, 2);
+  EXPECT_EQ(shownScore(), 200);
+  // From the default day 0 (the first day shown), "Next Page" shows the second.
+  DayStatisticsPendingAction = 27;
+  displayCurrentScreen();
+  enter(0);
+  EXPECT_EQ(shownScore(), 100);
+  clickPage(true);
+  EXPECT_EQ(DayStatisticsDay, 2);
+  EXPECT_EQ(shownScore(), 200);
 }
 
 }  // namespace

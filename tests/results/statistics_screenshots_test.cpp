@@ -103,6 +103,26 @@ TEST_F(StatisticsScreenshots, TimelineCurveAndExportForm) {
   EXPECT_EQ(TimeLineStatisticsPhase, 2);
 }
 
+TEST_F(StatisticsScreenshots, StatusBarLinesBesideTheNavigationBoxes) {
+  StatsForDay = 100;
+  setUpTimeLineStatisticsScreen();
+  CurrentScreen = ScreenTimeLineStatistics;
+  displayCurrentScreen();
+  TimeLineStatisticsPendingAction = 31;  // ">" past day 100: the reset line
+  displayCurrentScreen();
+  keep(shownFrame(), "timeline_curve_reset_line.png");
+  TimeLineStatisticsPendingAction = 33;  // "Export": this frame still shows page 1, with the age prompt
+  displayCurrentScreen();
+  keep(shownFrame(), "timeline_curve_age_prompt.png");
+  ASSERT_EQ(TimeLineStatisticsPhase, 2);
+  displayCurrentScreen();
+  TimeLineStatisticsPendingAction = 33;  // the form's "Export" without a gender: an Alert
+  displayCurrentScreen();
+  displayCurrentScreen();
+  EXPECT_EQ(AlertLine1, "Please set your gender");
+  keep(shownFrame(), "timeline_export_form_alert.png");
+}
+
 TEST_F(StatisticsScreenshots, DayStatisticsBarsAndAnEmptyDay) {
   setUpDayStatisticsScreen();
   CurrentScreen = ScreenDayStatistics;

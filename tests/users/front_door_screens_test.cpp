@@ -346,8 +346,52 @@ TEST_F(UserSelectionScreenTest, AddIsRefusedWithoutANameAndWhenEveryRowIsTaken) 
   EXPECT_EQ(UserTessituraPopups[1].Caption, "high");
   for (const char* name : {"C", "D", "E", "F"}) addUser(name);
   buildUserRows();
+  clickAt(250, 397);
+  key("Gus\r");
+  frame();
   clickAt(638, 397);
   EXPECT_EQ(AlertLine1, "No more Users possible");
+}
+
+TEST_F(UserSelectionScreenTest, AddedNamesLeaveTheFieldSoASecondAddAddsNobody) {
+  clickAt(250, 397);
+  ASSERT_EQ(EditFieldNo, 1);
+  key("Bob\r");
+  frame();
+  clickAt(638, 397);
+  EXPECT_EQ(textOf(UsersTable[1].UserName), "Bob");
+  EXPECT_EQ(NewUserField.Caption, "");
+  setAlert("", "", "");
+  clickAt(638, 397);
+  EXPECT_EQ(AlertLine1, "UserName must have at least one Character");
+  EXPECT_EQ(UsersTable[2].UserId, 0);
+}
+
+TEST_F(UserSelectionScreenTest, AClickBesideAnOpenListOrTheEditedFieldLeavesNothingPressedOrFocused) {
+  // The new-user list and a row's list, each closed by a click beside it.
+  for (const int y : {397, rowY(0)}) {
+    SCOPED_TRACE(y);
+    Widget& opener = y == 397 ? NewUserTessituraPopup : UserTessituraPopups[0];
+    handleUserSelectionMouse(0, 0, 536, glutY(y));
+    frame();
+    ASSERT_TRUE(PopupOpen);
+    handleUserSelectionMouse(0, 1, 536, glutY(y));
+    frame();
+    clickAt(900, 250);
+    EXPECT_FALSE(PopupOpen);
+    EXPECT_EQ(opener.State, WidgetIdle);
+    EXPECT_EQ(FocusedWidget, nullptr);
+  }
+  // The new-user field: the entry ends where it stands and the field loses the focus.
+  clickAt(250, 397);
+  ASSERT_EQ(EditFieldNo, 1);
+  key("Ann");
+  clickAt(900, 250);
+  frame();
+  EXPECT_FALSE(EditingActive);
+  EXPECT_EQ(NewUserField.Caption, "Ann");
+  EXPECT_FALSE(NewUserField.Focus);
+  EXPECT_EQ(FocusedWidget, nullptr);
 }
 
 class AboutScreenTest : public FrontDoorTest {

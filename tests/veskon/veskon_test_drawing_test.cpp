@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
 
 #include "frame/globals.h"
 #include "frame/toolkit/screen_pattern.h"
@@ -130,4 +132,40 @@ TEST(VeskonDrawing, AddModeMarksTheTargetsAreaOnTheStripAtTheFineLevels) {
   VeskonTestDrawing = false;
   EXPECT_EQ(notesSeen, 10);
   EXPECT_GT(checkedApart, 0);
+}
+
+TEST(VeskonDrawing, TheCountdownMarksTheReferencesNoteAtLevel1AndItsOwnCellAtLevel7) {
+  if (!openTestWindow()) GTEST_SKIP() << "no display";
+  KeepFrames keep;
+  const auto blueDominates = [](const std::array<int, 3>& p) { return p[2] - p[0] > 40 && p[2] - p[1] > 40; };
+  std::map<int32_t, int32_t> bluePixels;
+  for (const int32_t level : {1, 7}) {
+    RunHarness harness;
+    harness.start(RunOptions {.level = level, .mask = 15});
+    VeskonTestDrawing = true;
+    harness.beforeFrame = [&] {
+      if (lessonprogress != 3 || StepCounter != 10 || NotesDone != 0 || bluePixels.count(level)) return;
+      const Picture picture = readFrontBuffer();
+      savePng(picture, shotPath("veskon_reference_level" + std::to_string(level) + ".png"));
+      int32_t count = 0;
+      for (int y = 53; y <= 658; ++y) {
+        for (int x = 25; x <= 1024; ++x) count += blueDominates(picture.at(x, y)) ? 1 : 0;
+      }
+      bluePixels[level] = count;
+    };
+    FatalStopCatcher catcher;
+    harness.runUntil([&] { return bluePixels.count(level) == 1; },
+                     [](int32_t) {
+                       return NoteAnswer {Answer::Timeout, 0};
+                     });
+    VeskonTestDrawing = false;
+  }
+  ASSERT_EQ(bluePixels.size(), 2u);
+  // Level 1: the reference C4 on its semitone column (the board shows C4 twice, about 2 x 11,700
+  // pixels), not its level-1 cell of a whole octave row. Level 7: A4's third of a column (about
+  // 3,900 pixels), not the whole A4 column.
+  EXPECT_GT(bluePixels[1], 5000);
+  EXPECT_LT(bluePixels[1], 26000);
+  EXPECT_GT(bluePixels[7], 500);
+  EXPECT_LT(bluePixels[7], 4500);
 }

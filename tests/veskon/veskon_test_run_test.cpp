@@ -11,6 +11,7 @@
 #include "frame/sound/sound_samples.h"
 #include "frame/sound/tone_player.h"
 #include "frame/toolkit/random_numbers.h"
+#include "frame/toolkit/status_bar.h"
 #include "grid/pitch_cell_frequency.h"
 #include "lessons/lesson_choice_screen.h"
 #include "support/veskon_run_harness.h"
@@ -304,4 +305,54 @@ TEST_F(VeskonRun, IdentifyDistanceAnswersOnTheStripAndAddModeOnTheBoard) {
   EXPECT_FALSE(TestDistanceTest);
   EXPECT_EQ(harness.notes.size(), 10u);
   for (const NoteRecord& note : harness.notes) EXPECT_EQ(note.answered, note.target);
+}
+
+TEST_F(VeskonRun, AKeyPressedDuringANoteCostsNoAnswer) {
+  // The note states show no status bar: a key there must neither raise an unseen Alert nor let the
+  // release that would dismiss it take the place of the answer. Keys in each state of the notes.
+  harness.start(RunOptions {.level = 12, .mask = 15});
+  const struct {
+    int32_t state;
+    int32_t step;
+  } keyMoments[] = {{4, 5}, {3, 5}, {5, 20}, {6, 120}};
+  harness.beforeFrame = [&] {
+    for (const auto& moment : keyMoments) {
+      if (lessonprogress == moment.state && StepCounter == moment.step && NotesDone < 3) {
+        handleVeskonTestKey('x', 0, 0);
+      }
+    }
+  };
+  harness.run(all(Answer::Correct, 1500));
+  EXPECT_EQ(CurrentScreen, ScreenExerciseOverview);
+  ASSERT_EQ(harness.notes.size(), 10u);
+  for (const NoteRecord& note : harness.notes) {
+    EXPECT_FALSE(note.timedOut);
+    EXPECT_EQ(note.answered, note.target);
+  }
+  EXPECT_EQ(PassedGridLevel, 12);
+  EXPECT_TRUE(AlertLine1.empty());
+}
+
+TEST_F(VeskonRun, QuitWhileARunPreparesGoesBackToTheLessonChoiceWithoutTheLastRunsScore) {
+  // A run that completed its block leaves its score and level behind.
+  harness.start(RunOptions {.level = 12, .mask = 15});
+  harness.run(all(Answer::Correct, 2000));
+  ASSERT_EQ(CurrentScreen, ScreenExerciseOverview);
+  ASSERT_EQ(VeskonTestScore, 24000);
+  // The next run is quit while it prepares (the steps 1..39 it passes), before it completed anything.
+  for (const int32_t quitStep : {1, 2, 3, 20, 21}) {
+    SCOPED_TRACE(quitStep);
+    harness.start(RunOptions {.level = 12, .mask = 15});
+    harness.beforeFrame = [&] {
+      if (lessonprogress == 0 && StepCounter == quitStep) clickAt(990, 37);
+    };
+    harness.run(all(Answer::Correct, 2000), 200);
+    harness.beforeFrame = nullptr;
+    EXPECT_EQ(CurrentScreen, ScreenLessonChoice);
+    EXPECT_EQ(VeskonTestScore, 0);
+    EXPECT_EQ(VeskonTestLevel, 0);
+    EXPECT_EQ(LastCompletedLevel, 0);
+    EXPECT_EQ(PassedGridLevel, 0);
+    EXPECT_EQ(MaxTimeUsed, 0.0);
+  }
 }

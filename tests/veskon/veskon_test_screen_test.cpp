@@ -90,12 +90,17 @@ TEST_F(Screen, ReferenceStateIgnoresThePointerButReturnOnTheFocusedQuitStillQuit
   setFocus(&VeskonTestQuitWidget);
   handleVeskonTestKey(KeyReturn, 0, 0);
   EXPECT_EQ(PendingAction18, 55);
-  // Another key, or Return without the focus, shows the hint.
-  PendingAction18 = 0;
-  handleVeskonTestKey('x', 0, 0);
-  EXPECT_EQ(AlertLine1, "Click \"Quit\" to return");
-  EXPECT_EQ(AlertLine2, "to the lessons choice menu");
-  EXPECT_EQ(PendingAction18, 0);
+  // Another key, or Return without the focus, does nothing: no status bar shows while a note
+  // runs, and an unseen Alert would take the next click.
+  for (const int32_t state : {2, 3, 4, 5, 6, 7}) {
+    lessonprogress = state;
+    PendingAction18 = 0;
+    clearFocus();
+    handleVeskonTestKey('x', 0, 0);
+    handleVeskonTestKey(KeyReturn, 0, 0);
+    EXPECT_FALSE(alertShown()) << "state " << state;
+    EXPECT_EQ(PendingAction18, 0) << "state " << state;
+  }
 }
 
 TEST_F(Screen, QuitGivesAbortDuringTheAnswerAndTheFeedbackAndOnlyOnTheLeftRelease) {
@@ -211,6 +216,32 @@ TEST(TestLayout, AddModeReadoutNamesOctavesHalfStepsAndCents) {
   EXPECT_FATAL_STOP(distanceReadout(0, 5, 4), 18735);
   EXPECT_FATAL_STOP(distanceReadout(1, 10, 2), 18745);
   EXPECT_FATAL_STOP(checkTargetAreaOnStrip(13, 5, 4), 18735);
+}
+
+TEST(TestLayout, TheReferenceIsMarkedOnItsNoteAtTheCoarseLevelsAndOnItsOwnCellFromLevel5) {
+  // Levels 1..4: a cell spans several notes (a whole octave at level 1), so the reference's note is
+  // marked on the semitone layout (58 = C2 .. 106 = C6). Levels 5..12: the reference cell itself.
+  const struct {
+    int32_t level;
+    int32_t reference;
+    int32_t cell;
+    bool onSemitoneLayout;
+  } cases[] = {
+      {1, 4, 82, true},        // C4, the default reference of level 1
+      {1, 2, 58, true},        // C2
+      {1, 6, 106, true},       // C6
+      {2, 11, 82, true},       // C4
+      {4, 45, 82, true},       // C4
+      {5, 91, 91, false},      // A4 on the semitone grid itself
+      {7, 304, 304, false},    // A4 at level 7
+      {7, 305, 305, false},    // A4 + 33 cents: its own cell, not its note's
+      {12, 1089, 1089, false}  // A4 at level 12
+  };
+  for (const auto& c : cases) {
+    const ReferenceMark mark = referenceMark(c.level, c.reference);
+    EXPECT_EQ(mark.cell, c.cell) << "level " << c.level << " reference " << c.reference;
+    EXPECT_EQ(mark.onSemitoneLayout, c.onSemitoneLayout) << "level " << c.level << " reference " << c.reference;
+  }
 }
 
 TEST(TestLayout, FeedbackCaptionFollowsTheStepAndOutcome) {
