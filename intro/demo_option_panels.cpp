@@ -7,6 +7,7 @@
 #include "frame/toolkit/widget.h"
 #include "intro/demo_state.h"
 #include "intro/introduction_pictures.h"
+#include "intro/scene_lists.h"
 #include "users/user_records.h"
 
 namespace intro {
@@ -158,31 +159,12 @@ void fillDemoFixedNoteList(int32_t hovered) {
   fillList(DemoFixedNoteDropDown, Notes, hovered);
 }
 
-namespace {
+void drawLargePanelPicture(int32_t x, int32_t y) { drawListScene(DrawKind::LargePanelPicture, {x, y}); }
 
-template <typename Builder>
-void drawBuilt(Builder&& builder) {
-  GridDrawList list;
-  builder(list);
-  drawGridList(introductionGridOwner(), list);
-}
+void drawDemoTestTitle(int32_t kind, int32_t tick) { drawListScene(DrawKind::DemoTestTitle, {kind, tick}); }
 
-}  // namespace
+void drawDemoLessonOptions() { drawListScene(DrawKind::LessonOptions); }
 
-void drawLargePanelPicture(int32_t x, int32_t y) {
-  drawBuilt([&](GridDrawList& list) { largePanelPictureList(x, y, list); });
-}
-
-void drawDemoTestTitle(int32_t kind, int32_t /*tick*/) {
-  drawBuilt([&](GridDrawList& list) { demoTestTitleList(kind, list); });
-}
-
-void drawDemoLessonOptions() {
-  drawBuilt([](GridDrawList& list) { demoLessonOptionsList(list); });
-}
-
-void drawDemoEasyTestPanel() {
-  drawBuilt([](GridDrawList& list) { demoEasyTestPanelList(list); });
-}
+void drawDemoEasyTestPanel() { drawListScene(DrawKind::EasyTestPanel); }
 
 }  // namespace intro

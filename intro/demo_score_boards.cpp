@@ -1,10 +1,12 @@
 #include "intro/demo_score_boards.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "frame/globals.h"
 #include "intro/demo_state.h"
+#include "intro/scene_lists.h"
 #include "users/user_records.h"
 
 namespace intro {
@@ -163,28 +165,20 @@ void demoScoreButtonsList(GridDrawList& list) {
 }
 
 void drawDemoOptionList(int32_t x, int32_t y, int32_t upToEntry) {
-  GridDrawList list;
-  demoOptionListList(x, y, upToEntry, list);
-  drawGridList(list);
+  drawListScene(DrawKind::OptionList, {x, y, upToEntry});
 }
 
 void drawScoreFormula(int32_t x, int32_t y, int32_t upToLine) {
-  GridDrawList list;
-  scoreFormulaList(x, y, upToLine, list);
-  drawGridList(list);
+  drawListScene(DrawKind::ScoreFormula, {x, y, upToLine});
 }
 
-int32_t drawDemoScoreOverview(int32_t kind, int32_t passedLevel, int32_t /*unused*/, double maximumTime) {
-  GridDrawList list;
-  demoScoreOverviewList(kind, passedLevel, maximumTime, list);
-  drawGridList(list);
+int32_t drawDemoScoreOverview(int32_t kind, int32_t passedLevel, int32_t unused, double maximumTime) {
+  // The time goes to the scene in hundredths of a second (the page writes one decimal).
+  drawListScene(DrawKind::ScoreOverview,
+                {kind, passedLevel, unused, static_cast<int32_t>(std::lrint(maximumTime * 100.0))});
   return 0;
 }
 
-void drawDemoScoreButtons() {
-  GridDrawList list;
-  demoScoreButtonsList(list);
-  drawGridList(list);
-}
+void drawDemoScoreButtons() { drawListScene(DrawKind::ScoreButtons); }
 
 }  // namespace intro

@@ -6,6 +6,7 @@
 #include "grid/cell_statistics_bar.h"
 #include "intro/demo_state.h"
 #include "intro/demo_test_screen.h"
+#include "intro/scene_lists.h"
 #include "lessons/lesson_choice_screen.h"
 #include "users/user_records.h"
 
@@ -167,16 +168,10 @@ void demoDayStatisticsList(int32_t kind, GridDrawList& list) {
   if (kind == 2) dayPage(list);
 }
 
-void drawDemoStatisticSummary(int32_t kind, bool /*unused*/, int32_t tick) {
-  GridDrawList list;
-  demoStatisticSummaryList(kind, tick, list);
-  drawGridList(introductionGridOwner(), list);
+void drawDemoStatisticSummary(int32_t kind, bool unused, int32_t tick) {
+  drawListScene(DrawKind::StatisticSummary, {kind, unused ? 1 : 0, tick});
 }
 
-void drawDemoDayStatistics(int32_t kind, int32_t /*tick*/) {
-  GridDrawList list;
-  demoDayStatisticsList(kind, list);
-  drawGridList(introductionGridOwner(), list);
-}
+void drawDemoDayStatistics(int32_t kind, int32_t tick) { drawListScene(DrawKind::DayStatistics, {kind, tick}); }
 
 }  // namespace intro

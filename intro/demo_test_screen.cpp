@@ -17,9 +17,10 @@
 #include "grid/pitch_cell_highlight.h"
 #include "grid/pitch_cell_label.h"
 #include "intro/demo_state.h"
+#include "intro/introduction_screen.h"
+#include "intro/scene_lists.h"
 #include "lessons/lesson_choice_screen.h"
 #include "music/note_spelling.h"
-#include "platform/clock.h"
 #include "users/user_records.h"
 
 namespace intro {
@@ -499,55 +500,7 @@ bool foot(GridDrawList& list, DemoEvents& events, int32_t phase, int32_t tick) {
   }
 }
 
-// ---- The effects of the program ----
-
-class ToneEffects final : public DemoEffects {
- public:
-  void perform(const DemoEvent& event) override {
-    switch (event.kind) {
-      case DemoEventKind::StopAllVoices: stopAllVoices(); break;
-      case DemoEventKind::PlayTone:
-        Voice1.Instrument = InstrumentSine;
-        Voice1.ToneFrequency = event.frequency;
-        Voice1.ToneLength = event.number;
-        VoiceSnapshot1 = Voice1;
-        findLastShownVoice();
-        startSequence(event.withSound);
-        break;
-      case DemoEventKind::RepeatTone:
-        findLastShownVoice();
-        startSequence(event.withSound);
-        break;
-      case DemoEventKind::StartAnswerTime: startSequence(event.withSound); break;
-      case DemoEventKind::StopSource: stopSource(SoundSources[static_cast<size_t>(event.number)]); break;
-      case DemoEventKind::SetStepCounter:
-      case DemoEventKind::RestartChapter: break;  // the introduction's script clock takes these
-      case DemoEventKind::RestartFrameGrid:
-        FrameCounter = 0;
-        FrameClockStart = DrawTime;
-        break;
-    }
-  }
-
- private:
-  static void startSequence(bool withSound) {
-    if (!withSound) return;
-    shakeAllVoices();
-    startVoiceSequence(6, 0);
-  }
-};
-
-ToneEffects RealEffects;
-DemoEffects* CurrentEffects = &RealEffects;
-
 }  // namespace
-
-DemoEffects& demoEffects() { return *CurrentEffects; }
-void useDemoEffects(DemoEffects* effects) { CurrentEffects = effects != nullptr ? effects : &RealEffects; }
-
-void performDemoEvents(const DemoEvents& events) {
-  for (int32_t i = 0; i < events.count; ++i) demoEffects().perform(events.events[static_cast<size_t>(i)]);
-}
 
 std::string twoDecimals(double value) {
   char text[64];
@@ -555,7 +508,11 @@ std::string twoDecimals(double value) {
   return text;
 }
 
-void navigationButtonsList(GridDrawList& /*list*/) {}
+void navigationButtonsList(GridDrawList& list) {
+  list.widget(PreviousChapterButton);
+  list.widget(NextChapterButton);
+  list.widget(QuitIntroductionButton);
+}
 
 void demoTimePhasePanelList(int32_t timePhase, int32_t tick, GridDrawList& list) {
   list = GridDrawList {};
@@ -638,35 +595,15 @@ void demoTestScreenFrame(int32_t phase, bool withSound, bool advanceTime, int32_
 }
 
 void drawDemoTestScreen(int32_t phase, bool withSound, bool advanceTime, int32_t tick) {
-  GridDrawList list;
-  DemoEvents events;
-  demoTestScreenFrame(phase, withSound, advanceTime, tick, platform::elapsedMs(), list, events);
-  performDemoEvents(events);
-  drawGridList(owner(), list);
+  drawListScene(DrawKind::DemoTestScreen, {phase, withSound ? 1 : 0, advanceTime ? 1 : 0, tick});
 }
 
-void drawTimePhasePanel(int32_t timePhase, int32_t tick) {
-  GridDrawList list;
-  demoTimePhasePanelList(timePhase, tick, list);
-  drawGridList(list);
-}
+void drawTimePhasePanel(int32_t timePhase, int32_t tick) { drawListScene(DrawKind::TimePhasePanel, {timePhase, tick}); }
 
-void drawAnswerTimeBar(int32_t timePhase, int32_t tick) {
-  GridDrawList list;
-  demoAnswerTimeBarList(timePhase, tick, list);
-  drawGridList(list);
-}
+void drawAnswerTimeBar(int32_t timePhase, int32_t tick) { drawListScene(DrawKind::AnswerTimeBar, {timePhase, tick}); }
 
-void drawNotesToDoBox() {
-  GridDrawList list;
-  notesToDoBoxList(DemoNotesToDo, list);
-  drawGridList(list);
-}
+void drawNotesToDoBox() { drawListScene(DrawKind::NotesToDoBox); }
 
-void drawAllowedErrorsBox() {
-  GridDrawList list;
-  allowedErrorsBoxList(DemoAllowedErrors, list);
-  drawGridList(list);
-}
+void drawAllowedErrorsBox() { drawListScene(DrawKind::AllowedErrorsBox); }
 
 }  // namespace intro

@@ -7,62 +7,16 @@
 // chapter can let a note run by handing in a growing tick.
 //
 // One frame of the screen is computed as a drawing list and a list of sound and script events
-// (tones, voice stops, tick jumps, a chapter restart); drawDemoTestScreen hands the events to the
-// demonstration's effects and draws the list.
+// (tones, voice stops, tick jumps, a chapter restart); drawDemoTestScreen hands both to the
+// introduction's effects (intro/scene_drawing.h).
 
-#include <array>
 #include <cstdint>
 #include <string>
 
 #include "grid/grid_draw_list.h"
+#include "intro/demo_events.h"
 
 namespace intro {
-
-enum class DemoEventKind : int32_t {
-  StopAllVoices,
-  // A sine tone of `frequency` Hz for `number` ms on voice 1 (Voice1 and its snapshot, the last
-  // shown voice); with `withSound` the voices shake and voice sequence 6 starts it.
-  PlayTone,
-  // The tone of voice 1 once more (the last shown voice; with `withSound` shake and sequence 6).
-  RepeatTone,
-  // The start of the answer time: with `withSound` the voices shake and voice sequence 6 starts.
-  StartAnswerTime,
-  StopSource,        // number: the source
-  SetStepCounter,    // number: NarrationTick for the next frame
-  RestartChapter,    // the current chapter again from its start tick
-  RestartFrameGrid,  // FrameCounter := 0, FrameClockStart := DrawTime
-};
-
-struct DemoEvent {
-  DemoEventKind kind;
-  int32_t number;
-  double frequency;
-  bool withSound;
-  bool operator==(const DemoEvent&) const = default;
-};
-
-struct DemoEvents {
-  static constexpr int32_t Capacity = 16;
-  std::array<DemoEvent, Capacity> events {};
-  int32_t count = 0;
-  void add(DemoEventKind kind, int32_t number = 0, double frequency = 0.0, bool withSound = false) {
-    if (count < Capacity) events[static_cast<size_t>(count++)] = DemoEvent {kind, number, frequency, withSound};
-  }
-};
-
-// Where the demonstration's events go: the tone player, the sound sources and the script clock in
-// the program; a recorder in the tests.
-class DemoEffects {
- public:
-  virtual ~DemoEffects() = default;
-  virtual void perform(const DemoEvent& event) = 0;
-};
-
-// The effects the demonstration uses now: the real ones unless a test put in others (null: the
-// real ones again).
-DemoEffects& demoEffects();
-void useDemoEffects(DemoEffects* effects);
-void performDemoEvents(const DemoEvents& events);
 
 // One frame of the screen. `elapsedMs` is the window library's elapsed time (the start of the
 // answer time).

@@ -5,6 +5,7 @@
 
 #include "intro/introduction_pictures.h"
 #include "intro/mascot_figures.h"
+#include "intro/scene_lists.h"
 
 namespace intro {
 
@@ -106,10 +107,10 @@ void lipSyncList(std::span<const LipSyncEntry> table, int32_t stopNumber, int32_
   lipSyncEntryList(*entry, x, y, tick, list);
 }
 
-void lipSyncWelcome(int32_t x, int32_t y, int32_t tick) {
-  GridDrawList list;
-  lipSyncList(welcomeLipSyncTable(), 7017, x, y, tick, list);
-  drawGridList(list);
-}
+void lipSyncWelcome(int32_t x, int32_t y, int32_t tick) { drawListScene(DrawKind::MascotWelcome, {x, y, tick}); }
+
+void lipSyncPartA(int32_t x, int32_t y, int32_t tick) { drawListScene(DrawKind::MascotA, {x, y, tick}); }
+
+void lipSyncPartB(int32_t x, int32_t y, int32_t tick) { drawListScene(DrawKind::MascotB, {x, y, tick}); }
 
 }  // namespace intro

@@ -41,6 +41,9 @@ inline constexpr int32_t LipSyncRestMouth = 3;
 
 // The tables, sorted by tick.
 std::span<const LipSyncEntry> welcomeLipSyncTable();
+// The lecture tables, generated once from the narration plan (intro/lip_sync_tables.h).
+std::span<const LipSyncEntry> partALipSyncTable();
+std::span<const LipSyncEntry> partBLipSyncTable();
 
 // The entry of a table whose ticks hold the tick, or null.
 const LipSyncEntry* lipSyncEntryAt(std::span<const LipSyncEntry> table, int32_t tick);
@@ -52,5 +55,7 @@ void lipSyncList(std::span<const LipSyncEntry> table, int32_t stopNumber, int32_
                  GridDrawList& list);
 
 void lipSyncWelcome(int32_t x, int32_t y, int32_t tick);
+void lipSyncPartA(int32_t x, int32_t y, int32_t tick);
+void lipSyncPartB(int32_t x, int32_t y, int32_t tick);
 
 }  // namespace intro

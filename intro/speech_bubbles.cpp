@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "intro/scene_lists.h"
+
 namespace intro {
 
 namespace {
@@ -93,37 +95,24 @@ void introTextBoxList(int32_t x, int32_t y, int32_t width, int32_t height, std::
   }
 }
 
-namespace {
-
-void drawBubble(BubbleTail side, int32_t x, int32_t y, int32_t width, int32_t height, int32_t tail,
-                std::string_view line1, std::string_view line2, std::string_view line3) {
-  GridDrawList list;
-  speechBubbleList(side, x, y, width, height, tail, line1, line2, line3, list);
-  drawGridList(list);
-}
-
-}  // namespace
-
 void drawSpeechBubbleTailDown(int32_t x, int32_t y, int32_t width, int32_t height, int32_t tail, std::string_view line1,
                               std::string_view line2, std::string_view line3) {
-  drawBubble(BubbleTail::Down, x, y, width, height, tail, line1, line2, line3);
+  drawListScene(DrawKind::BubbleDown, {x, y, width, height, tail}, {line1, line2, line3});
 }
 
 void drawSpeechBubbleTailUp(int32_t x, int32_t y, int32_t width, int32_t height, int32_t tail, std::string_view line1,
                             std::string_view line2, std::string_view line3) {
-  drawBubble(BubbleTail::Up, x, y, width, height, tail, line1, line2, line3);
+  drawListScene(DrawKind::BubbleUp, {x, y, width, height, tail}, {line1, line2, line3});
 }
 
 void drawSpeechBubbleTailRight(int32_t x, int32_t y, int32_t width, int32_t height, int32_t tail,
                                std::string_view line1, std::string_view line2, std::string_view line3) {
-  drawBubble(BubbleTail::Right, x, y, width, height, tail, line1, line2, line3);
+  drawListScene(DrawKind::BubbleRight, {x, y, width, height, tail}, {line1, line2, line3});
 }
 
 void drawIntroTextBox(int32_t x, int32_t y, int32_t width, int32_t height, std::string_view line1,
                       std::string_view line2) {
-  GridDrawList list;
-  introTextBoxList(x, y, width, height, line1, line2, list);
-  drawGridList(list);
+  drawListScene(DrawKind::TextBox, {x, y, width, height}, {line1, line2, ""});
 }
 
 }  // namespace intro

@@ -430,19 +430,5 @@ TEST_F(DemoFeedbackTest, CountingTheNote) {
   EXPECT_EQ(list.stopNumber(), 7245);
 }
 
-TEST_F(DemoTestScreenTest, EffectsGoThroughTheSeam) {
-  struct Recorder : DemoEffects {
-    std::vector<DemoEvent> seen;
-    void perform(const DemoEvent& event) override { seen.push_back(event); }
-  } recorder;
-  useDemoEffects(&recorder);
-  events = DemoEvents {};
-  events.add(DemoEventKind::PlayTone, 1000, 440.0, true);
-  events.add(DemoEventKind::StopSource, 4);
-  performDemoEvents(events);
-  useDemoEffects(nullptr);
-  EXPECT_EQ(recorder.seen, eventList());
-}
-
 }  // namespace
 }  // namespace intro
