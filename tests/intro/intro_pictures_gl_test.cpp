@@ -78,36 +78,58 @@ GLuint mouthPicture(double opening) {
   return upload(t);
 }
 
-void makeMascotPictures() {
-  static bool made = false;
-  if (made) return;
-  made = true;
-  const double openings[4] = {0.3, 0.6, 1.0, 0.0};
-  for (int32_t figure = 0; figure < 5; ++figure) {
-    TalkingFigurePictures[static_cast<size_t>(5 * figure)] = bodyPicture(figure);
-    for (int32_t m = 0; m < 4; ++m) {
-      TalkingFigurePictures[static_cast<size_t>(5 * figure + 1 + m)] = mouthPicture(openings[m]);
-    }
-  }
-  TalkingFigurePictures[25] = bodyPicture(2);
-  ExtraFigurePictures[1] = bodyPicture(3);
-  ExtraFigurePictures[2] = bodyPicture(4);
-  ExtraFigurePictures[3] = mouthPicture(0.8);
-  for (size_t i = 1; i < WelcomePictures.size(); ++i) WelcomePictures[i] = TalkingFigurePictures[0];
+struct MascotTables {
+  std::array<uint32_t, 30> talking {};
+  std::array<uint32_t, 4> extra {};
+  std::array<uint32_t, 47> welcome {};
+};
+
+MascotTables currentMascot() { return {TalkingFigurePictures, ExtraFigurePictures, WelcomePictures}; }
+
+void putMascot(const MascotTables& tables) {
+  TalkingFigurePictures = tables.talking;
+  ExtraFigurePictures = tables.extra;
+  WelcomePictures = tables.welcome;
 }
 
-// The generated picture sets of the build (pitch board, markers, octave picture), when there.
+// The stand-in pictures, made once.
+const MascotTables& standInMascot() {
+  static const MascotTables tables = [] {
+    MascotTables t;
+    const double openings[4] = {0.3, 0.6, 1.0, 0.0};
+    for (int32_t figure = 0; figure < 5; ++figure) {
+      t.talking[static_cast<size_t>(5 * figure)] = bodyPicture(figure);
+      for (int32_t m = 0; m < 4; ++m) t.talking[static_cast<size_t>(5 * figure + 1 + m)] = mouthPicture(openings[m]);
+    }
+    t.talking[25] = bodyPicture(2);
+    t.extra[1] = bodyPicture(3);
+    t.extra[2] = bodyPicture(4);
+    t.extra[3] = mouthPicture(0.8);
+    for (size_t i = 1; i < t.welcome.size(); ++i) t.welcome[i] = t.talking[0];
+    return t;
+  }();
+  return tables;
+}
+
+// The generated picture sets of the build (pitch board, markers, octave picture and the mascot's
+// figures), read as the introduction reads them, when the build has generated them.
 bool useGeneratedPictures() {
-  PictureDataFolder = std::string(ZELVARO_BUILD_DIR) + "/media/data/";
-  if (!std::filesystem::exists(PictureDataFolder + "images.prod/Images44") ||
-      !std::filesystem::exists(PictureDataFolder + "images.prod/Images53")) {
-    return false;
-  }
-  loadImages44();
-  loadImages53();
-  std::copy(Images44Textures.begin(), Images44Textures.end(), IntroImages44Textures.begin());
-  std::copy(Images53Textures.begin(), Images53Textures.end(), IntroImages53Textures.begin());
-  return true;
+  static const bool generated = [] {
+    PictureDataFolder = std::string(ZELVARO_BUILD_DIR) + "/media/data/";
+    for (const char* archive : {"Images0", "Images1", "Images14", "Images44", "Images53"}) {
+      if (!std::filesystem::exists(PictureDataFolder + "images.prod/" + archive)) return false;
+    }
+    loadIntroPictures(IntroPictureSet::Images44);
+    loadIntroPictures(IntroPictureSet::Images53);
+    loadIntroPictures(IntroPictureSet::Images1);
+    loadIntroPictures(IntroPictureSet::Images14);
+    openImages0();
+    readImages0PictureOfStep(4);
+    for (int32_t step = 17; step <= 63; ++step) readImages0PictureOfStep(step);
+    closeImages0();
+    return true;
+  }();
+  return generated;
 }
 
 class IntroPicturesGlTest : public testing::Test {
@@ -119,8 +141,8 @@ class IntroPicturesGlTest : public testing::Test {
       return true;
     }();
     (void)widgets;
-    makeMascotPictures();
     generated = useGeneratedPictures();
+    if (!generated) putMascot(standInMascot());
     setDemoStartValues();
     OctaveMask = 15;
     DemoNotesToDo = 96;
@@ -165,6 +187,9 @@ void expectNear(std::array<int, 3> got, std::array<int, 3> expected, const char*
 }
 
 TEST_F(IntroPicturesGlTest, MascotIsOpaqueOverThePanelsAndTheBubbleTranslucent) {
+  // the stand-in mascot, whose colours are known
+  const MascotTables generatedMascot = currentMascot();
+  putMascot(standInMascot());
   // the panel before leaves blending on
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -202,6 +227,7 @@ TEST_F(IntroPicturesGlTest, MascotIsOpaqueOverThePanelsAndTheBubbleTranslucent) 
   }
   EXPECT_TRUE(blue);
   save("intro_mascot_over_idle_screen");
+  putMascot(generatedMascot);
 }
 
 TEST_F(IntroPicturesGlTest, FiguresAndBubbles) {
