@@ -41,11 +41,4 @@ struct DemoEvents {
   }
 };
 
-// Whether an event is a sound of the tone player (the rest are the sources, the clock and the
-// chapter).
-inline bool isToneEvent(DemoEventKind kind) {
-  return kind == DemoEventKind::StopAllVoices || kind == DemoEventKind::PlayTone || kind == DemoEventKind::RepeatTone ||
-         kind == DemoEventKind::StartAnswerTime;
-}
-
 }  // namespace intro

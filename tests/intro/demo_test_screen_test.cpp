@@ -64,6 +64,12 @@ class DemoTestScreenTest : public testing::Test {
   DemoEvents events;
 };
 
+TEST_F(DemoTestScreenTest, StartValuesTakeBackAFineStepShift) {
+  DemoFineStepShift = 0;  // left by an earlier run of the introduction at a fine level
+  setDemoStartValues();
+  EXPECT_EQ(DemoFineStepShift, 2);
+}
+
 TEST_F(DemoTestScreenTest, IdleScreen) {
   DemoGridLevel = 3;
   frame(1, false, false, 0);
