@@ -12,6 +12,7 @@ int32_t CurrentScreen = ScreenStartup;
 int32_t WindowWidth = 1124;
 int32_t WindowHeight = 765;
 int32_t SelectedLesson = 0;
+int32_t VeskonTestLevel = 0;
 int32_t CurrentUserRow = -1;
 int32_t CurrentUserId = 0;
 std::string CurrentUserName;

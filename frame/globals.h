@@ -48,6 +48,11 @@ extern int32_t WindowHeight;
 // 3 Veskon Test, 4 dummy.
 extern int32_t SelectedLesson;
 
+// The grid level of the last block of ten notes that a Veskon Test completed in this run of the
+// program, 0 none: the result screen shows it, the introduction's score page shows its level
+// chooser only when it is above 0.
+extern int32_t VeskonTestLevel;
+
 // The current user, set together by the user selection screen when a user is started and read
 // by every later screen: the row 0..5 (-1 before any user is started), the ID 1..10, the name,
 // and the tessitura (0 none, 1 low, 2 medium, 3 high), for which the lesson files are read.

@@ -25,6 +25,24 @@ int32_t DemoFixedNote = 74;
 uint8_t DemoAddTest = 0;
 int32_t DemoStatsDayNumber = 0;
 
+int32_t DemoSavedGridLevel = 3;
+int32_t DemoPreviousTimePhase = 0;
+int32_t DemoAnswerFrames = 0;
+int32_t DemoResponseStart = 0;
+int32_t DemoTimeUsed = 0;
+int32_t DemoTimeBarStep = 0;
+int32_t DemoMaximumResponsTime = 0;
+int32_t DemoNotesDone = 0;
+uint8_t DemoPassedFlag = 0;
+uint8_t DemoAbortFlag = 0;
+uint8_t DemoClickFlag = 0;
+int32_t DemoClickPhase = 0;
+uint8_t DemoPointerFlag = 0;
+int32_t DemoPointerState = 0;
+int32_t DemoTargetArea = 0;
+int32_t DemoHighlightFill = 0;
+double DemoToneFrequency = 0.0;
+
 int32_t DemoExpectedInstrument = 0;
 int32_t DemoAnswerResult = 0;
 int32_t DemoNoteChoice = 0;
@@ -127,6 +145,9 @@ void setDemoStartValues() {
   DemoTimeoutFlag = 0;
   DemoTimePhase = 0;
   DemoGridLevel = 3;
+  // No fine-step shift: a demonstration that starts on a fine level must not take over the shift
+  // of an earlier run of the introduction.
+  DemoFineStepShift = 2;
   DemoTargetCell = 27;
   DemoReferenceCell = 27;
   DemoAllowedErrors = 1;

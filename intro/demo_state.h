@@ -35,6 +35,25 @@ extern int32_t DemoFixedNote;  // 3 C2, 15 C3, 27 C4, 39 C5, 74 none
 extern uint8_t DemoAddTest;
 extern int32_t DemoStatsDayNumber;  // the day number shown by the mock-up day statistics
 
+// ---- What the demonstration test screen keeps between frames (intro/demo_test_screen.h) ----
+extern int32_t DemoSavedGridLevel;      // DemoGridLevel while a reference is drawn as a semitone cell
+extern int32_t DemoPreviousTimePhase;   // DemoTimePhase before this frame's update
+extern int32_t DemoAnswerFrames;        // frames since the answer time started
+extern int32_t DemoResponseStart;       // elapsed-time ms at which the answer time started
+extern int32_t DemoTimeUsed;            // elapsed-time ms of the answer click (0 = none yet)
+extern int32_t DemoTimeBarStep;         // the tick at which the answer was given
+extern int32_t DemoMaximumResponsTime;  // the largest answer time in ms
+extern int32_t DemoNotesDone;           // notes counted; every tenth ends a block of ten
+extern uint8_t DemoPassedFlag;          // the run ended with DemoAllowedErrors >= 0
+extern uint8_t DemoAbortFlag;           // read at feedback tick 250; nothing sets it
+extern uint8_t DemoClickFlag;           // the pointer is on the pitch board ...
+extern int32_t DemoClickPhase;          // ... in this state (0 none, 1 hover, 2 pressed, 4 released)
+extern uint8_t DemoPointerFlag;         // the pointer is on the distance strip ...
+extern int32_t DemoPointerState;        // ... in this state
+extern int32_t DemoTargetArea;          // the answer area of the target relative to the reference
+extern int32_t DemoHighlightFill;       // the fill kind chosen from a pointer state
+extern double DemoToneFrequency;        // Hz of the last feedback tone
+
 // ---- Answers of the instrument and note mock-ups (actions 56..62) ----
 extern int32_t DemoExpectedInstrument;  // 1..5, the instrument that counts as right
 extern int32_t DemoAnswerResult;        // 2 right, 1 wrong

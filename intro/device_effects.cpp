@@ -13,6 +13,7 @@
 #include "frame/sound/voice_sequences.h"
 #include "frame/toolkit/picture_archive.h"
 #include "frame/toolkit/screen_pattern.h"
+#include "intro/demo_state.h"
 #include "intro/introduction_effects.h"
 #include "intro/narration_clips.h"
 #include "intro/narration_plan.h"
@@ -30,6 +31,7 @@ class DeviceEffects final : public IntroEffects {
   void clearFrame() override { beginScreenDrawing(); }
   void texturingOff() override { glDisable(GL_TEXTURE_2D); }
   void draw(const DrawCall& call) override { drawSceneCall(call); }
+  void drawList(const DrawCall&, const GridDrawList& list) override { drawGridList(introductionGridOwner(), list); }
   void showFrame() override { showScreenFrame(); }
   void restartFrameGrid() override { ::restartFrameGrid(); }
   void holdFrameClock() override { FrameClockStart = -20000; }
@@ -104,6 +106,25 @@ class DeviceEffects final : public IntroEffects {
   void stepTonePlayer() override {
     nextShakeOffset(ShakeStep);
     stepVoiceSequence();
+  }
+  void playDemoSound(const DemoEvent& event) override {
+    switch (event.kind) {
+      case DemoEventKind::StopAllVoices: ::stopAllVoices(); return;
+      case DemoEventKind::PlayTone:
+        Voice1.Instrument = InstrumentSine;
+        Voice1.ToneFrequency = event.frequency;
+        Voice1.ToneLength = event.number;
+        VoiceSnapshot1 = Voice1;
+        findLastShownVoice();
+        break;
+      case DemoEventKind::RepeatTone: findLastShownVoice(); break;
+      case DemoEventKind::StartAnswerTime: break;
+      default: return;
+    }
+    if (event.withSound) {
+      shakeAllVoices();
+      startVoiceSequence(6, 0);
+    }
   }
   void stopCapture() override { ::stopCapture(); }
   void setWidgetState(Widget& widget, int32_t state) override { widget.State = state; }

@@ -14,6 +14,8 @@
 #include <string_view>
 
 #include "frame/toolkit/widget.h"
+#include "grid/grid_draw_list.h"
+#include "intro/demo_events.h"
 #include "intro/script_steps.h"
 
 namespace intro {
@@ -33,6 +35,9 @@ class IntroEffects {
   virtual void clearFrame() = 0;  // clear the colour buffer, depth test "less"
   virtual void texturingOff() = 0;
   virtual void draw(const DrawCall& call) = 0;
+  // A scene computed as a drawing list (the mascot, bubbles, boxes and demonstration panels): the
+  // call it was made for and the finished list, drawn on the demonstration's grid.
+  virtual void drawList(const DrawCall& call, const GridDrawList& list) = 0;
   virtual void showFrame() = 0;         // flush and swap (the tests' frame read-back hook runs here)
   virtual void restartFrameGrid() = 0;  // FrameCounter := 0, FrameClockStart := the elapsed time
   virtual void holdFrameClock() = 0;    // FrameClockStart := -20000: the next frames run back to back
@@ -60,6 +65,8 @@ class IntroEffects {
   // ---- Tone player, capture and widgets ----
   virtual void setUpChordVoices(int32_t note) = 0;
   virtual void stepTonePlayer() = 0;  // the shake offset and the voice sequence of the frame
+  // A sound of the demonstration on the tone player: a tone event of intro/demo_events.h.
+  virtual void playDemoSound(const DemoEvent& event) = 0;
   virtual void stopCapture() = 0;
   virtual void setWidgetState(Widget& widget, int32_t state) = 0;
   virtual void setWidgetFlag(Widget& widget, int32_t flag) = 0;

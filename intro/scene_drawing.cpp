@@ -121,6 +121,7 @@ void drawSceneCall(const DrawCall& call) {
       break;
     case DrawKind::Arrow: drawArrow(v[0], v[1], v[2], v[3], v[4], v[5]); break;
     case DrawKind::Picture54: drawImages54Picture(v[0], v[1]); break;
+    default: break;  // the list scenes are drawn from their lists (intro/scene_lists.h)
   }
 }
 

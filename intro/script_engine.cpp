@@ -4,6 +4,7 @@
 
 #include "intro/introduction_pictures.h"
 #include "intro/introduction_state.h"
+#include "intro/scene_lists.h"
 
 namespace intro {
 
@@ -46,7 +47,7 @@ DrawCall evaluateDrawing(const ScriptStep& step, int32_t tick, int32_t windowSta
 bool runStep(const ScriptStep& step, int32_t tick, int32_t windowStart, IntroEffects& effects) {
   switch (step.kind) {
     case StepKind::Row: break;
-    case StepKind::Draw: effects.draw(evaluateDrawing(step, tick, windowStart)); break;
+    case StepKind::Draw: drawScene(evaluateDrawing(step, tick, windowStart), effects); break;
     case StepKind::StartClip:
       effects.stopSource(NarrationSource);
       effects.playClip(NarrationSource, step.number);
@@ -65,6 +66,7 @@ bool runStep(const ScriptStep& step, int32_t tick, int32_t windowStart, IntroEff
     case StepKind::SetInt: *step.intTarget = step.number; break;
     case StepKind::AddInt: *step.intTarget += step.number; break;
     case StepKind::SetByte: *step.byteTarget = static_cast<uint8_t>(step.number); break;
+    case StepKind::SetBool: *step.boolTarget = step.number != 0; break;
     case StepKind::SetWidgetState: effects.setWidgetState(*step.widget, step.number); break;
     case StepKind::SetWidgetFlag: effects.setWidgetFlag(*step.widget, step.number); break;
     case StepKind::SetWidgetCaption: effects.setWidgetCaption(*step.widget, step.texts[0]); break;

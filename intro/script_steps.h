@@ -69,9 +69,52 @@ enum class DrawKind : int32_t {
   Ellipse,    // values: centre x, centre y, segments, radius x, radius y, line width (red, alpha 0.4)
   Arrow,      // values: colour, x1, y1, x2, y2, line width
   Picture54,  // values: x, y (picture 1 of Images54)
+
+  // The mascot, bubbles and boxes and the demonstration panels. These are computed as drawing lists
+  // (and, for the test screen, a list of sounds and clock jumps) by the scene itself, so that they
+  // run alike in the program and under the recording effects; the effects draw the finished list.
+  // The mascot: the lip sync of one time line at (x, y) for the tick (mascot() below puts in the
+  // frame's tick).
+  MascotWelcome,  // values: x, y, tick
+  MascotA,        // values: x, y, tick
+  MascotB,        // values: x, y, tick
+  // Speech bubbles: values x, y, width, height, tail; texts: the three lines ("" for none).
+  BubbleDown,
+  BubbleUp,
+  BubbleRight,
+  TextBox,  // values: x, y, width, height; texts: line 1, line 2
+  // The demonstration test screen and its helpers.
+  DemoTestScreen,    // values: phase, with sound (0/1), advance time (0/1), tick
+  TimePhasePanel,    // values: time phase, tick
+  AnswerTimeBar,     // values: time phase, tick
+  NotesToDoBox,      //
+  AllowedErrorsBox,  //
+  // The test title and option panels.
+  DemoTestTitle,      // values: kind 1..10, tick
+  LargePanelPicture,  // values: x, y
+  LessonOptions,      //
+  EasyTestPanel,      //
+  LevelList,          // values: hovered entry (fills the popup list; draws nothing)
+  FixedNoteList,      // values: hovered entry (fills the popup list; draws nothing)
+  // The boards and pages.
+  OptionList,        // values: x, y, up to entry
+  ScoreFormula,      // values: x, y, up to line
+  ScoreOverview,     // values: kind, passed level, (unused), maximum time in hundredths of a second
+  ScoreButtons,      //
+  StatisticSummary,  // values: kind, (unused), tick
+  DayStatistics,     // values: kind, tick
+  // The grid painters on the demonstration's grid.
+  CellHighlight,        // values: cell, fine-step shift, fill, outline, marker phase
+  AnswerAreaHighlight,  // values: area, fill, outline, marker picture
+  DistanceBar,          //
+  TimeoutOverlay,       //
+  OctavePicture,        // values: x, y, picture (with the octaves outside OctaveMask shaded)
 };
 
-inline constexpr int32_t DrawKindCount = static_cast<int32_t>(DrawKind::Picture54) + 1;
+inline constexpr int32_t DrawKindCount = static_cast<int32_t>(DrawKind::OctavePicture) + 1;
+
+// Whether a kind is computed as a drawing list by the scene (intro/scene_drawing.h).
+constexpr bool isListScene(DrawKind kind) { return kind >= DrawKind::MascotWelcome; }
 
 // The introduction's own picture sets (intro/introduction_pictures.h).
 enum class IntroPictureSet : int32_t { Images1, Images14, Images44, Images50, Images53, Images54 };
@@ -90,6 +133,7 @@ enum class StepKind : int32_t {
   SetInt,            // intTarget := number
   AddInt,            // intTarget += number
   SetByte,           // byteTarget := number
+  SetBool,           // boolTarget := number != 0
   SetWidgetState,    // widget, number
   SetWidgetFlag,     // widget, number
   SetWidgetCaption,  // widget, texts[0]
@@ -141,6 +185,7 @@ struct ScriptStep {
   IntroPictureSet pictureSet = IntroPictureSet::Images1;
   int32_t* intTarget = nullptr;
   uint8_t* byteTarget = nullptr;
+  bool* boolTarget = nullptr;
   Widget* widget = nullptr;
   CustomRoutine routine = nullptr;
 };
@@ -199,6 +244,12 @@ constexpr ScriptStep set(uint8_t& global, int32_t value) {
   return step;
 }
 
+constexpr ScriptStep set(bool& global, int32_t value) {
+  ScriptStep step = event(StepKind::SetBool, value);
+  step.boolTarget = &global;
+  return step;
+}
+
 constexpr ScriptStep add(int32_t& global, int32_t delta) {
   ScriptStep step = event(StepKind::AddInt, delta);
   step.intTarget = &global;
@@ -228,6 +279,39 @@ constexpr ScriptStep custom(CustomRoutine routine) {
   ScriptStep step = event(StepKind::Custom);
   step.routine = routine;
   return step;
+}
+
+// The mascot, bubbles, boxes and panels in the words of the chapter tables.
+enum class LipSyncLine : int32_t { Welcome, PartA, PartB };
+
+// The mascot of a time line at (x, y) (constants or animated values) with the frame's tick.
+constexpr ScriptStep mascot(LipSyncLine line, Value x, Value y) {
+  const DrawKind kind = line == LipSyncLine::Welcome ? DrawKind::MascotWelcome
+                        : line == LipSyncLine::PartA ? DrawKind::MascotA
+                                                     : DrawKind::MascotB;
+  return draw(kind, {x, y, tickValue()});
+}
+
+constexpr ScriptStep bubbleDown(Value x, Value y, Value width, Value height, Value tail, const char* line1,
+                                const char* line2, const char* line3) {
+  return draw(DrawKind::BubbleDown, {x, y, width, height, tail}, {line1, line2, line3});
+}
+constexpr ScriptStep bubbleUp(Value x, Value y, Value width, Value height, Value tail, const char* line1,
+                              const char* line2, const char* line3) {
+  return draw(DrawKind::BubbleUp, {x, y, width, height, tail}, {line1, line2, line3});
+}
+constexpr ScriptStep bubbleRight(Value x, Value y, Value width, Value height, Value tail, const char* line1,
+                                 const char* line2, const char* line3) {
+  return draw(DrawKind::BubbleRight, {x, y, width, height, tail}, {line1, line2, line3});
+}
+constexpr ScriptStep textBox(Value x, Value y, Value width, Value height, const char* line1, const char* line2) {
+  return draw(DrawKind::TextBox, {x, y, width, height}, {line1, line2, ""});
+}
+
+// The demonstration test screen: drawDemoTestScreen(phase, withSound, advanceTime, tick); the tick
+// is a constant, tickValue() (NarrationTick) or tickValue(-first) (the ticks since a row's first).
+constexpr ScriptStep demoTestScreen(int32_t phase, bool withSound, bool advanceTime, Value tick) {
+  return draw(DrawKind::DemoTestScreen, {phase, withSound ? 1 : 0, advanceTime ? 1 : 0, tick});
 }
 
 // Window modifiers.

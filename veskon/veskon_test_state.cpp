@@ -56,7 +56,6 @@ int32_t MaximumResponsTime = 0;
 int32_t NoOfAllowedErrors = 8;
 int32_t LastCompletedLevel = 0;
 int32_t VeskonTestScore = 0;
-int32_t VeskonTestLevel = 0;
 
 const GridOwner& veskonTestGridOwner() {
   static const GridOwner owner = [] {

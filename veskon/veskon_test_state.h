@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/globals.h"
 #include "grid/grid_owner.h"
 #include "veskon/target_generator.h"
 
@@ -78,7 +79,8 @@ extern int32_t MaximumResponsTime;  // slowest answer of the run in ms
 extern int32_t NoOfAllowedErrors;   // 8 at the start, -1 once exhausted
 extern int32_t LastCompletedLevel;  // GridLevel of the last block completed in this run, 0 none
 extern int32_t VeskonTestScore;     // score of the last completed block of this run, 0 none
-extern int32_t VeskonTestLevel;     // copy of LastCompletedLevel for the result screen
+// VeskonTestLevel (frame/globals.h), the copy of LastCompletedLevel that the result screen and the
+// introduction read, is set with it.
 
 // The test's grid owner: its grid state is the run state above, its strip the test's strip
 // (bottom 131), its stop numbers count from 18500, its pictures Images44 and Images53.

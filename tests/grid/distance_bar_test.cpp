@@ -82,7 +82,7 @@ TEST(DistanceBarTest, GeometryAndLabels) {
                           {22, "+10", 923.8f, false}, {24, "+12", 1006.6f, true}};
   for (const Label& label : labels) {
     const GridCommand& text = test.commands[3 + label.index];
-    EXPECT_STREQ(text.text.data(), label.text);
+    EXPECT_EQ(test.textOf(text), label.text);
     EXPECT_EQ(text.x, label.x);
     EXPECT_EQ(text.y, 133.0f);
     EXPECT_EQ(text.large, label.large);

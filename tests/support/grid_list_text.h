@@ -2,7 +2,9 @@
 // Drawing lists in short, for the tables of the painter tests: one word per command,
 // "Q4" a quad batch of four vertices, "S18510" a fatal stop, "M948,204" a cell marker,
 // "A495,121/3" an area marker with its picture, "L5w4" a line strip of five vertices at width 4,
-// "P4w2" separate lines, "T" a text.
+// "P4w2" separate lines, "T" a text, "m760,4" a small marker, "O20,50" an octave picture, "I" a
+// textured picture, "W" a widget, "U" the popup list, "R" an arrow, "B" a status bar, "X2" a GL state
+// switch (GlSwitch value), "V3" triangles, "G" a log line.
 
 #include <string>
 
@@ -29,6 +31,16 @@ inline std::string commandWords(const GridDrawList& list) {
         break;
       case GridCommandKind::Text: text += "T"; break;
       case GridCommandKind::Stop: text += "S" + std::to_string(command.stopNumber); break;
+      case GridCommandKind::SmallMarker: text += "m" + number(command.x) + "," + number(command.y); break;
+      case GridCommandKind::OctavePicture: text += "O" + number(command.x) + "," + number(command.y); break;
+      case GridCommandKind::Picture: text += "I"; break;
+      case GridCommandKind::Widget: text += "W"; break;
+      case GridCommandKind::PopupList: text += "U"; break;
+      case GridCommandKind::Arrow: text += "R"; break;
+      case GridCommandKind::StatusBar: text += "B"; break;
+      case GridCommandKind::State: text += "X" + std::to_string(command.value); break;
+      case GridCommandKind::Triangles: text += "V" + std::to_string(command.count); break;
+      case GridCommandKind::LogLine: text += "G"; break;
     }
   }
   return text;

@@ -37,16 +37,18 @@ enum class Effect {
   TonePlayerStep,
   StopCapture,
   WidgetState,
+  DemoSound,
 };
 
 struct Record {
   Effect effect = Effect::Draw;
   int32_t state = 0;  // lessonprogress when the effect happened
   int32_t tick = 0;   // NarrationTick when it happened
-  int32_t a = 0;  // the effect's numbers: source, clip, picture width, ...
+  int32_t a = 0;      // the effect's numbers: source, clip, picture width, ...
   int32_t b = 0;
-  std::string text;         // archive name, progress name of a shown frame
-  intro::DrawCall call {};  // a drawing
+  std::string text;           // archive name, progress name of a shown frame
+  intro::DrawCall call {};    // a drawing
+  intro::DemoEvent sound {};  // a sound of the demonstration
 };
 
 class RecordingEffects final : public intro::IntroEffects {
@@ -65,6 +67,17 @@ class RecordingEffects final : public intro::IntroEffects {
   void draw(const intro::DrawCall& call) override {
     Record record = make(Effect::Draw);
     record.call = call;
+    records.push_back(record);
+  }
+  // A scene's list: recorded as its call, with the stop the list ends in (0: none) as `a`.
+  void drawList(const intro::DrawCall& call, const GridDrawList& list) override {
+    Record record = make(Effect::Draw, list.stopNumber());
+    record.call = call;
+    records.push_back(record);
+  }
+  void playDemoSound(const intro::DemoEvent& event) override {
+    Record record = make(Effect::DemoSound, static_cast<int32_t>(event.kind), event.number);
+    record.sound = event;
     records.push_back(record);
   }
   void showFrame() override { records.push_back(make(Effect::ShowFrame, 0, 0, ProgressName)); }

@@ -74,8 +74,8 @@ TEST(TestScreenPanelsTest, TimePhasePanel) {
   GridDrawList list;
   timePhasePanelList(0, 0, list);
   EXPECT_EQ(commandWords(list), "T T P10w0");
-  EXPECT_STREQ(list.commands[0].text.data(), "Pitch");
-  EXPECT_STREQ(list.commands[1].text.data(), "Extra Time");
+  EXPECT_EQ(list.textOf(list.commands[0]), "Pitch");
+  EXPECT_EQ(list.textOf(list.commands[1]), "Extra Time");
   EXPECT_EQ(list.commands[1].colour, (Rgba {0.8f, 0.4f, 0.6f, 1}));
   // each line runs from depth -11 to depth -12
   EXPECT_EQ(list.vertex(list.commands[2], 0).z, -11.0f);
@@ -94,17 +94,17 @@ TEST(TestScreenPanelsTest, CounterBoxes) {
   EXPECT_EQ(list.vertices[0].x, 555.0f);
   EXPECT_EQ(list.vertices[1].x, 705.0f);
   EXPECT_EQ(list.vertices[2].y, 663.0f);
-  EXPECT_STREQ(list.commands[1].text.data(), "Allowed Errors");
+  EXPECT_EQ(list.textOf(list.commands[1]), "Allowed Errors");
   EXPECT_EQ(list.commands[1].x, 565.0f);
-  EXPECT_STREQ(list.commands[2].text.data(), "-1");  // with its minus sign
+  EXPECT_EQ(list.textOf(list.commands[2]), "-1");  // with its minus sign
   EXPECT_EQ(list.commands[2].x, 625.0f);
   EXPECT_TRUE(list.commands[2].large);
   notesToDoBoxList(37, list);
   EXPECT_EQ(list.vertices[0].x, 715.0f);
-  EXPECT_STREQ(list.commands[1].text.data(), "Notes To Do");
+  EXPECT_EQ(list.textOf(list.commands[1]), "Notes To Do");
   EXPECT_EQ(list.commands[1].x, 725.0f);
   EXPECT_EQ(list.commands[1].y, 703.0f);
-  EXPECT_STREQ(list.commands[2].text.data(), "37");
+  EXPECT_EQ(list.textOf(list.commands[2]), "37");
   EXPECT_EQ(list.commands[2].x, 785.0f);
   EXPECT_EQ(list.commands[2].y, 673.0f);
   EXPECT_EQ(list.commands[2].colour, (Rgba {0, 0.6f, 0.6f, 0.4f}));
