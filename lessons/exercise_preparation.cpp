@@ -9,6 +9,7 @@
 #include "lessons/abc_reader.h"
 #include "lessons/lesson_settings.h"
 #include "lessons/note_conversion.h"
+#include "lessons/tune_timing.h"
 #include "music/note_labels.h"
 #include "music/note_staff_position.h"
 #include "music/notes.h"
@@ -60,7 +61,7 @@ struct CountingState {
       default:
         kind = 1;
         beat = MeterNumerator > 0 ? (beat + 1) % MeterNumerator : 0;
-        label = static_cast<char>('1' + beat);
+        label = beatCountLabel(beat);
         break;
     }
   }
