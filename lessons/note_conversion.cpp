@@ -80,7 +80,7 @@ int32_t durationMsOf(int32_t length, int32_t tupletRole, int32_t tupletSize, Tup
     }
     default: ms = roundedMs(d); break;
   }
-  if (length > 0 && ms < 1) ms = 1;
+  ms = std::max<int64_t>(ms, length > 0 ? 1 : 0);
   if (tupletRole == 1 || tupletRole == 2) {
     tuplet.lengths += length;
     tuplet.ms += ms;

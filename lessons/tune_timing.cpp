@@ -1,5 +1,6 @@
 #include "lessons/tune_timing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frame/fatal_stop.h"
@@ -21,8 +22,9 @@ double nextStartTime(StartTimeClock& clock, int32_t index, int32_t previousLengt
   if (tupletRole == 0 || tupletRole == 1) {
     if (clock.afterTuplet) {
       clock.afterTuplet = false;
-      clock.time =
-          clock.tupletStart + 2.0 * static_cast<double>(clock.tupletLengths) / tupletDivisor(CurrentTupletSize);
+      // Never before the tuplet's last note, whatever the rounding of the sums.
+      clock.time = std::max(clock.time, clock.tupletStart + 2.0 * static_cast<double>(clock.tupletLengths) /
+                                                                tupletDivisor(CurrentTupletSize));
     } else {
       clock.time += previousLength;
     }
@@ -149,12 +151,12 @@ struct BeatGrid {
     const bool innerTupletNote = note.TupletRole == 2 || note.TupletRole == 3;
     if (innerTupletNote) {
       // The later notes of a tuplet fall between the grid positions: their event stands where
-      // they start, after every event counted so far. One that starts on the grid takes that
-      // position's place.
+      // they start, and never before an event counted earlier (a tuplet that starts less than a
+      // grid step after a shorter note). One that starts on the grid takes that position's place.
       first.InTuplet = 1;
       first.Kind = note.TupletRole == 2 ? 5 : 6;
       first.Label = note.TupletRole == 2 ? 't' : 'l';
-      first.Time = note.StartTime;
+      first.Time = j > 0 ? std::max(note.StartTime, event(j - 1).Time) : note.StartTime;
       if (static_cast<double>(s) == note.StartTime) s += quarter;
     } else {
       first.InTuplet = note.TupletRole == 1 ? 1 : 0;

@@ -234,6 +234,7 @@ TEST(NoteConversion, ChordsOfTheTunesRhythmStartWithItsNotes) {
       "(3abc d (3e/f/g/ a",           // triplets of eighths and of sixteenths
       "(3ab/c/ d e f",                // an uneven triplet
       "a b c d e f g a b c d e f g",  // eighths at 70 lose 3 / 7 ms each to the rounding
+      "(5a/2b6c/4d//e/16 f",          // the tuplet's last note has no length
   };
   for (const char* rhythm : rhythms) {
     SCOPED_TRACE(rhythm);
@@ -255,7 +256,7 @@ TEST(NoteConversion, ChordsOfTheTunesRhythmStartWithItsNotes) {
         EXPECT_LE(exerciseNote(i - 1).StartTimeMs, exerciseNote(i).StartTimeMs);
       }
       if (i < ExerciseNoteCount) {
-        EXPECT_GT(exerciseNote(i).DurationMs, 0);
+        EXPECT_GE(exerciseNote(i).DurationMs, exerciseNote(i).Length > 0 ? 1 : 0);
       }
     }
   }

@@ -182,9 +182,17 @@ TEST(TuneTiming, TheEndRecordIsAQuarterRestAfterTheLastNote) {
 // every one of them must keep: start times and beat-event times never go back.
 TEST(TuneTiming, StartAndEventTimesNeverGoBackInAnyMeterOrTuplet) {
   const char* tunes[] = {
-      "M:6/8\nL:1/8\n(3abc d",        "M:6/8\nL:1/8\n(2ab c",    "M:4/4\nL:1/8\n(3cde/ f",
-      "M:3/8\nL:1/16\n(3abc (3def g", "M:9/8\nL:1/8\n(4abcd e",  "M:4/4\nL:1/4\n(3abc d",
-      "M:12/8\nL:1/8\n(2a2b2 c",      "M:2/2\nL:1/8\n(5abcde f", "M:6/8\nL:1/8\nc|(3d2ef g",
+      "M:6/8\nL:1/8\n(3abc d",
+      "M:6/8\nL:1/8\n(2ab c",
+      "M:4/4\nL:1/8\n(3cde/ f",
+      "M:3/8\nL:1/16\n(3abc (3def g",
+      "M:9/8\nL:1/8\n(4abcd e",
+      "M:4/4\nL:1/4\n(3abc d",
+      "M:12/8\nL:1/8\n(2a2b2 c",
+      "M:2/2\nL:1/8\n(5abcde f",
+      "M:6/8\nL:1/8\nc|(3d2ef g",
+      // A quintuplet whose lengths add up with a rounding error, one of them too short to count.
+      "M:4/4\nL:1/8\n(5a/2z6z/4f//b/16 c",
   };
   for (const char* tune : tunes) {
     SCOPED_TRACE(tune);
