@@ -1,25 +1,159 @@
 #include "intro/chapter_scripts.h"
+#include "intro/demo_state.h"
+#include "intro/scene_steps.h"
 
 namespace intro {
 
 namespace {
 
-// "AquiringEffort" (state 9): ticks 10042..11290.
+// The distance from A4 down to the lowered F#4 on the 33-cent grid, drawn in every row after the
+// screen.
+constexpr ScriptStep DistanceDown = arrow(670, 440, 504, 440);
+constexpr ScriptStep DistanceUp = arrow(670, 440, 755, 440);
+// The logged answer with the reference A4 in blue.
+constexpr ScriptStep Logged = testScreen(5, 39);
+constexpr ScriptStep ReferenceA4 = cell(304, 1, 3);
+constexpr ScriptStep AnswerTime = testScreen(4, 0);
+
+// "AquiringEffort" (state 9): ticks 10042..11290. Practice until the answers come without thinking;
+// the pointer sweeps the 33-cent grid, and the mouse allows answers between fixed frequencies.
 constexpr ScriptStep Steps9[] {
-    row(10042, 10169), loadPictures(IntroPictureSet::Images44),
-    startClip(86),     row(10170, 10253),
-    startClip(87),     row(10254, 10360),
-    startClip(88),     row(10361, 10410),
-    startClip(89),     row(10411, 10559),
-    startClip(90),     row(10560, 10635),
-    startClip(91),     row(10636, 10748),
-    startClip(92),     row(10749, 10804),
-    startClip(93),     row(10805, 10893),
-    startClip(94),     row(10894, 11026),
-    startClip(95),     row(11027, 11111),
-    startClip(96),     row(11112, 11250),
-    startClip(97),     row(11251, 11290),
-    stopNarration(),   at(11290, endChapter()),
+    row(10042, 10169),
+    loadPictures(IntroPictureSet::Images44),
+    set(DemoGridLevel, 7),
+    set(DemoReferenceCell, 304),
+    set(DemoAnsweredCell, 294),
+    startClip(86),
+    Logged,
+    DistanceDown,
+    DistanceUp,
+    ReferenceA4,
+    mascotA(600, 210),
+    bubbleRight(250, 265, 400, 70, 15, "Practicing an ability until it is  ", "an automatic process ",
+                "requires repetition and speed improvements."),
+
+    row(10170, 10253),
+    startClip(87),
+    Logged,
+    DistanceDown,
+    DistanceUp,
+    ReferenceA4,
+    mascotA(600, 210),
+    bubbleRight(340, 285, 310, 50, 15, "The speed improvements especially", "are crucial in this process.", ""),
+
+    row(10254, 10360),
+    startClip(88),
+    Logged,
+    DistanceDown,
+    DistanceUp,
+    ReferenceA4,
+    mascotA(600, 210),
+    bubbleRight(250, 265, 400, 70, 15, "You must make an effort to get to the point ", "where you take no time",
+                "to think about the solution."),
+
+    row(10361, 10410),
+    startClip(89),
+    Logged,
+    DistanceDown,
+    DistanceUp,
+    ReferenceA4,
+    mascotA(600, 210),
+    bubbleRight(310, 305, 340, 30, 15, "If the answers come with no thinking,  ", "", ""),
+
+    row(10411, 10559),
+    startClip(90),
+    Logged,
+    DistanceDown,
+    DistanceUp,
+    ReferenceA4,
+    mascotA(600, 210),
+    bubbleRight(305, 265, 345, 70, 15, "then the process is automated enough, ",
+                "so, that you have started thinking in", "the language of pitch distances."),
+
+    row(10560, 10635),
+    startClip(91),
+    Logged,
+    DistanceDown,
+    DistanceUp,
+    ReferenceA4,
+    mascotA(750, 290),
+    bubbleUp(580, 265, 390, 30, 215, "This means, that - to get the best results - ", "", ""),
+
+    // The pointer sweeps from the lowered A4 down to the lowered F#4, one cell every six ticks.
+    row(10636, 10748),
+    startClip(92),
+    set(DemoClickFlag, 1),
+    set(DemoClickPhase, 1),
+    at(10636, set(DemoAnsweredCell, 303)),
+    at(10642, set(DemoAnsweredCell, 302)),
+    at(10648, set(DemoAnsweredCell, 301)),
+    at(10654, set(DemoAnsweredCell, 300)),
+    at(10660, set(DemoAnsweredCell, 299)),
+    at(10666, set(DemoAnsweredCell, 298)),
+    at(10672, set(DemoAnsweredCell, 297)),
+    at(10678, set(DemoAnsweredCell, 296)),
+    at(10684, set(DemoAnsweredCell, 295)),
+    at(10690, set(DemoAnsweredCell, 294)),
+    AnswerTime,
+    DistanceDown,
+    DistanceUp,
+    mascotA(720, 290),
+    bubbleUp(580, 245, 460, 50, 215, "you have to learn to move the mouse pointer ",
+             "quickly to the appropriate pitch area in the grid,", ""),
+
+    row(10749, 10804),
+    startClip(93),
+    AnswerTime,
+    DistanceDown,
+    DistanceUp,
+    mascotA(750, 290),
+    bubbleUp(580, 265, 400, 30, 215, "much like you would learn a new instrument. ", "", ""),
+
+    row(10805, 10893),
+    startClip(94),
+    AnswerTime,
+    DistanceDown,
+    DistanceUp,
+    mascotA(750, 290),
+    bubbleUp(580, 245, 305, 50, 215, "The mouse pointer may not be  ", "conducive to fast response times.", ""),
+
+    row(10894, 11026),
+    startClip(95),
+    AnswerTime,
+    DistanceDown,
+    DistanceUp,
+    mascotA(750, 290),
+    bubbleUp(580, 245, 420, 50, 215, "However, in contrast to keyboard actions, ",
+             "the analog nature of mouse positioning allows", ""),
+
+    // The pointer on F#4 while the lowered F#4 blinks green: four ticks off, four ticks on.
+    row(11027, 11111),
+    startClip(96),
+    everyTick(set(DemoAnsweredCell, 295)),
+    AnswerTime,
+    DistanceDown,
+    DistanceUp,
+    during(11031, 11111, blinking(4, cell(294, 6, 3))),
+    mascotA(480, 290),
+    bubbleUp(340, 255, 340, 50, 215, "for the signaling of deviations from  ", "fixed reference frequencies.", ""),
+
+    row(11112, 11250),
+    startClip(97),
+    set(DemoAnsweredCell, 294),
+    AnswerTime,
+    DistanceDown,
+    DistanceUp,
+    mascotA(460, 290),
+    bubbleUp(340, 245, 490, 50, 195, "Allowing for the selection of fractions is necessary, ",
+             "for testing beyond pitch resolutions of a half-step.", ""),
+
+    row(11251, 11290),
+    stopNarration(),
+    AnswerTime,
+    DistanceDown,
+    DistanceUp,
+    mascotA(linear(490, -280, 40), linear(290, 220, 40)),
+    at(11290, endChapter()),
 };
 
 }  // namespace

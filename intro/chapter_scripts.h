@@ -5,6 +5,7 @@
 #include <span>
 
 #include "intro/introduction_effects.h"
+#include "intro/narration_plan.h"
 #include "intro/script_steps.h"
 
 namespace intro {

@@ -13,8 +13,10 @@
 #include "frame/sound/voice_sequences.h"
 #include "frame/toolkit/picture_archive.h"
 #include "frame/toolkit/screen_pattern.h"
+#include "frame/trace.h"
 #include "intro/demo_state.h"
 #include "intro/introduction_effects.h"
+#include "intro/introduction_state.h"
 #include "intro/narration_clips.h"
 #include "intro/narration_plan.h"
 #include "intro/scene_drawing.h"
@@ -51,6 +53,12 @@ class DeviceEffects final : public IntroEffects {
 
   void playClip(int32_t source, int32_t clip) override {
     playSample(SoundSources[static_cast<size_t>(source)], NarrationBuffers[static_cast<size_t>(clip)]);
+    // The test build reports when the frame that starts a clip was drawn and when the frame grid
+    // had it due, so that end-to-end runs can tell whether the narration keeps its time.
+    if (TraceEnabled) {
+      const double due = FrameClockStart + (FrameCounter - 1) * FrameMs;
+      traceLine("clip", "%d tick %d drawn %d due %.0f", clip, NarrationTick, DrawTime, due);
+    }
   }
 
   void startPreparationMusic() override {

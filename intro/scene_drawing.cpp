@@ -9,6 +9,8 @@
 #include "frame/toolkit/status_bar.h"
 #include "frame/toolkit/text_drawing.h"
 #include "frame/toolkit/widget_drawing.h"
+#include "grid/marker_pictures.h"
+#include "intro/demo_state.h"
 #include "intro/introduction_pictures.h"
 #include "intro/introduction_screen.h"
 
@@ -90,6 +92,61 @@ void drawImages54(uint32_t texture, int32_t x, int32_t y, double depth) {
   glPopMatrix();
 }
 
+// The colour codes of the arrows for the scenes' plain lines: 1 red, 4 the arrows' mauve; other
+// codes keep the current colour.
+void lineColour(int32_t colour) {
+  if (colour == 1) glColor4f(1, 0, 0, 0.4f);
+  if (colour == 4) glColor4f(0.8f, 0.4f, 0.6f, 1);
+}
+
+void drawLine(int32_t colour, double x1, double y1, double x2, double y2, int32_t width, double depth) {
+  lineColour(colour);
+  glLineWidth(static_cast<float>(width));
+  glBegin(GL_LINES);
+  glVertex3d(x1, y1, depth);
+  glVertex3d(x2, y2, depth);
+  glEnd();
+  glLineWidth(1);
+}
+
+void drawLineRow(int32_t colour, int32_t x, int32_t stepThousandths, int32_t count, int32_t y1, int32_t y2) {
+  lineColour(colour);
+  glLineWidth(3);
+  glBegin(GL_LINES);
+  for (int32_t i = 0; i < count; ++i) {
+    const double lineX = x + i * (stepThousandths / 1000.0);
+    glVertex3d(lineX, y1, -6);
+    glVertex3d(lineX, y2, -6);
+  }
+  glEnd();
+  glLineWidth(1);
+}
+
+void drawRedFrame(int32_t left, int32_t bottom, int32_t right, int32_t top) {
+  glColor4f(1, 0, 0, 0.4f);
+  glLineWidth(5);
+  glBegin(GL_LINE_STRIP);
+  glVertex3d(left, bottom, -4);
+  glVertex3d(right, bottom, -4);
+  glVertex3d(right, top, -4);
+  glVertex3d(left, top, -4);
+  glVertex3d(left, bottom, -4);
+  glEnd();
+  glLineWidth(1);
+}
+
+// The accepted range of a distance: a translucent red band over the strip of the distance arrows.
+void drawRangeBand(int32_t left, int32_t right) {
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glColor4f(1, 0, 0, 0.4f);
+  quad(left, 400, right, 480, -6);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+}
+
 }  // namespace
 
 void drawImages54Picture(int32_t x, int32_t y) { drawImages54(IntroImages54Textures[1], x, y, -8); }
@@ -114,13 +171,22 @@ void drawSceneCall(const DrawCall& call) {
     case DrawKind::PopupList: drawPopupList(); break;
     case DrawKind::ProgressBar: drawProgressBar(v[0], v[1]); break;
     case DrawKind::Text: drawText(v[0], call.texts[0], v[1], v[2]); break;
-    case DrawKind::LargeText: drawLargeText(LessonScreenFont, call.texts[0], v[0], v[1]); break;
+    case DrawKind::LargeText:
+      if (v[2] == 1) glColor4f(0, 0, 0, 0.4f);
+      drawLargeText(LessonScreenFont, call.texts[0], v[0], v[1]);
+      break;
     case DrawKind::Ellipse:
       glColor4f(1, 0, 0, 0.4f);
       drawEllipse(v[0], v[1], v[2], v[3], v[4], v[5]);
       break;
     case DrawKind::Arrow: drawArrow(v[0], v[1], v[2], v[3], v[4], v[5]); break;
     case DrawKind::Picture54: drawImages54Picture(v[0], v[1]); break;
+    case DrawKind::Picture54Choice: drawImages54Choice(v[0], v[1], v[2]); break;
+    case DrawKind::AreaMarker: drawAreaMarker(introductionGridOwner(), v[0], v[1], v[2]); break;
+    case DrawKind::Line: drawLine(v[0], v[1], v[2], v[3], v[4], v[5], v[6]); break;
+    case DrawKind::LineRow: drawLineRow(v[0], v[1], v[2], v[3], v[4], v[5]); break;
+    case DrawKind::RedFrame: drawRedFrame(v[0], v[1], v[2], v[3]); break;
+    case DrawKind::RangeBand: drawRangeBand(v[0], v[1]); break;
     default: break;  // the list scenes are drawn from their lists (intro/scene_lists.h)
   }
 }

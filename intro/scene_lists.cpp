@@ -1,5 +1,7 @@
 #include "intro/scene_lists.h"
 
+#include <string>
+
 #include "grid/answer_area_highlight.h"
 #include "grid/answer_time_panels.h"
 #include "grid/distance_bar.h"
@@ -38,6 +40,9 @@ void buildSceneList(const DrawCall& call, int32_t elapsedMs, GridDrawList& list,
       speechBubbleList(BubbleTail::Right, v[0], v[1], v[2], v[3], v[4], t[0], t[1], t[2], list);
       break;
     case DrawKind::TextBox: introTextBoxList(v[0], v[1], v[2], v[3], t[0], t[1], list); break;
+    case DrawKind::NumberBox:
+      introTextBoxList(v[0], v[1], v[2], v[3], std::to_string(v[4]) + std::string(t[0]), "", list);
+      break;
     case DrawKind::DemoTestScreen:
       demoTestScreenFrame(v[0], v[1] != 0, v[2] != 0, v[3], elapsedMs, list, events);
       break;
@@ -57,7 +62,15 @@ void buildSceneList(const DrawCall& call, int32_t elapsedMs, GridDrawList& list,
     case DrawKind::ScoreButtons: demoScoreButtonsList(list); break;
     case DrawKind::StatisticSummary: demoStatisticSummaryList(v[0], v[2], list); break;
     case DrawKind::DayStatistics: demoDayStatisticsList(v[0], list); break;
-    case DrawKind::CellHighlight: pitchCellHighlightList(owner, v[0], v[1], v[2], v[3], v[4], list); break;
+    case DrawKind::CellHighlight: {
+      // A highlight on another level than the demonstration's (a reference shown as its half-step
+      // cell) puts that level in while the list is built and takes the demonstration's back.
+      const int32_t ownLevel = DemoGridLevel;
+      if (v[5] != 0) DemoGridLevel = v[5];
+      pitchCellHighlightList(owner, v[0], v[1], v[2], v[3], v[4], list);
+      DemoGridLevel = ownLevel;
+      break;
+    }
     case DrawKind::AnswerAreaHighlight: answerAreaHighlightList(owner, v[0], v[1], v[2], v[3], list); break;
     case DrawKind::DistanceBar: distanceBarList(owner, list); break;
     case DrawKind::TimeoutOverlay: timeoutOverlayList(list); break;

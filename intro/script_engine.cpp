@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "grid/pitch_cell_frequency.h"
+#include "intro/demo_state.h"
 #include "intro/introduction_pictures.h"
 #include "intro/introduction_state.h"
 #include "intro/scene_lists.h"
@@ -14,7 +16,10 @@ int32_t evaluateValue(const Value& value, int32_t tick, int32_t windowStart) {
     case ValueForm::Constant: return value.base;
     case ValueForm::Linear:
       return value.base + static_cast<int32_t>(std::lrint(static_cast<double>(t) / value.over * value.amount));
-    case ValueForm::Stepped: return value.base + (t / value.over) * value.amount;
+    case ValueForm::Stepped:
+      if (value.per == 1) return value.base + (t / value.over) * value.amount;
+      return value.base +
+             static_cast<int32_t>(std::lrint(static_cast<double>(t / value.over) * value.amount / value.per));
     case ValueForm::Tick: return tick + value.base;
   }
   return value.base;
@@ -34,6 +39,9 @@ StepWindow stepWindow(const ScriptStep& step, const ScriptStep& row) {
 }
 
 namespace {
+
+// The length of a demonstration tone; the voice sequence stops it after 40 frames.
+constexpr int32_t DemonstrationToneMs = 2000;
 
 DrawCall evaluateDrawing(const ScriptStep& step, int32_t tick, int32_t windowStart) {
   DrawCall call;
@@ -65,11 +73,21 @@ bool runStep(const ScriptStep& step, int32_t tick, int32_t windowStart, IntroEff
     case StepKind::SetUpChordVoices: effects.setUpChordVoices(step.number); break;
     case StepKind::SetInt: *step.intTarget = step.number; break;
     case StepKind::AddInt: *step.intTarget += step.number; break;
+    case StepKind::CountDown:
+      if (*step.intTarget > 0) --*step.intTarget;
+      break;
     case StepKind::SetByte: *step.byteTarget = static_cast<uint8_t>(step.number); break;
     case StepKind::SetBool: *step.boolTarget = step.number != 0; break;
     case StepKind::SetWidgetState: effects.setWidgetState(*step.widget, step.number); break;
     case StepKind::SetWidgetFlag: effects.setWidgetFlag(*step.widget, step.number); break;
     case StepKind::SetWidgetCaption: effects.setWidgetCaption(*step.widget, step.texts[0]); break;
+    case StepKind::CellTone: {
+      const int32_t cell = step.intTarget != nullptr ? *step.intTarget : step.number;
+      DemoToneFrequency = pitchCellFrequency(introductionGridOwner(), cell);
+      effects.playDemoSound({DemoEventKind::PlayTone, DemonstrationToneMs, DemoToneFrequency, true});
+      break;
+    }
+    case StepKind::StopAllVoices: effects.playDemoSound({DemoEventKind::StopAllVoices, 0, 0.0, false}); break;
     case StepKind::Custom: step.routine(tick, effects); break;
     case StepKind::EndChapter: return true;
   }

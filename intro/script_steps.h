@@ -30,7 +30,8 @@
 // Values: a drawing's numbers are Values, evaluated each frame with t = tick - origin (origin: the
 // window's first tick unless given): constants, linear(base, amount, over) = base + round(t / over x
 // amount) (rounded half to even, t / over in floating point), stepped(base, amount, period) = base +
-// (t div period) x amount, and tickValue(offset) = tick + offset.
+// (t div period) x amount (with a divisor `per`: base + round((t div period) x amount / per), for
+// steps of a fraction of a pixel), and tickValue(offset) = tick + offset.
 //
 // Extension points for the scene-building chapters:
 //  - a new kind of drawing: add a DrawKind below and its case in drawSceneCall (intro/scene_drawing.cpp);
@@ -41,7 +42,9 @@
 //  - an irregular scene: custom(routine), a named routine that receives the frame's tick and the
 //    effects (tone starts and other one-offs go here too).
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -64,11 +67,19 @@ enum class DrawKind : int32_t {
   PopupList,
   ProgressBar,  // values: filled width in pixels (0..250)
   // Scene parts.
-  Text,       // values: font, x, y; texts: the text (small bitmap font, depth -5)
-  LargeText,  // values: x, y; texts: the text (Times Roman 24)
-  Ellipse,    // values: centre x, centre y, segments, radius x, radius y, line width (red, alpha 0.4)
-  Arrow,      // values: colour, x1, y1, x2, y2, line width
-  Picture54,  // values: x, y (picture 1 of Images54)
+  Text,             // values: font, x, y; texts: the text (small bitmap font, depth -5)
+  LargeText,        // values: x, y, colour (0 the current one, 1 black at alpha 0.4); texts: the text (Times Roman 24)
+  Ellipse,          // values: centre x, centre y, segments, radius x, radius y, line width (red, alpha 0.4)
+  Arrow,            // values: colour, x1, y1, x2, y2, line width
+  Picture54,        // values: x, y (picture 1 of Images54)
+  Picture54Choice,  // values: x, y, kind (1: picture 2 of Images54, 2: picture 3)
+  AreaMarker,       // values: x, y, picture (1..3 of Images44)
+  Line,             // values: colour (the arrows' colour codes), x1, y1, x2, y2, line width, depth
+  // Vertical lines of width 3 at depth -6, one every step px from x on. values: colour (the arrows'
+  // colour codes), x, step in thousandths of a pixel, count, y1, y2
+  LineRow,
+  RedFrame,   // values: left, bottom, right, top: a red rectangle outline of width 5 at depth -4
+  RangeBand,  // values: left, right: a red translucent band over y 400..480 at depth -6, untextured
 
   // The mascot, bubbles and boxes and the demonstration panels. These are computed as drawing lists
   // (and, for the test screen, a list of sounds and clock jumps) by the scene itself, so that they
@@ -82,7 +93,8 @@ enum class DrawKind : int32_t {
   BubbleDown,
   BubbleUp,
   BubbleRight,
-  TextBox,  // values: x, y, width, height; texts: line 1, line 2
+  TextBox,    // values: x, y, width, height; texts: line 1, line 2
+  NumberBox,  // values: x, y, width, height, number; texts: what follows the number (one line)
   // The demonstration test screen and its helpers.
   DemoTestScreen,    // values: phase, with sound (0/1), advance time (0/1), tick
   TimePhasePanel,    // values: time phase, tick
@@ -104,7 +116,9 @@ enum class DrawKind : int32_t {
   StatisticSummary,  // values: kind, (unused), tick
   DayStatistics,     // values: kind, tick
   // The grid painters on the demonstration's grid.
-  CellHighlight,        // values: cell, fine-step shift, fill, outline, marker phase
+  // values: cell, fine-step shift, fill, outline, marker phase, level (0: the demonstration's grid
+  // level; another level is put in for this one highlight and taken back after it)
+  CellHighlight,
   AnswerAreaHighlight,  // values: area, fill, outline, marker picture
   DistanceBar,          //
   TimeoutOverlay,       //
@@ -132,13 +146,18 @@ enum class StepKind : int32_t {
   SetUpChordVoices,  // number: the note
   SetInt,            // intTarget := number
   AddInt,            // intTarget += number
+  CountDown,         // intTarget - 1 while it is above 0 (a count shown on screen never goes negative)
   SetByte,           // byteTarget := number
   SetBool,           // boolTarget := number != 0
   SetWidgetState,    // widget, number
   SetWidgetFlag,     // widget, number
   SetWidgetCaption,  // widget, texts[0]
-  Custom,            // routine(tick, effects)
-  EndChapter,        // IntroChapter + 1 and the chapter change, as the frame's last action
+  // A demonstration tone: the sine tone of a pitch cell of the demonstration's grid for 2000 ms on
+  // voice 1 (voices shaken, voice sequence 6); number: the cell, or intTarget: the global that holds it
+  CellTone,
+  StopAllVoices,
+  Custom,      // routine(tick, effects)
+  EndChapter,  // IntroChapter + 1 and the chapter change, as the frame's last action
 };
 
 enum class ValueForm : int32_t { Constant, Linear, Stepped, Tick };
@@ -150,18 +169,19 @@ struct Value {
   int32_t amount = 0;
   int32_t over = 1;
   int32_t origin = 0;  // 0: the step's window start
+  int32_t per = 1;     // stepped: the divisor of amount
 
   constexpr Value() = default;
   constexpr Value(int32_t constant) : base(constant) {}  // NOLINT: plain numbers read as constants
-  constexpr Value(ValueForm f, int32_t b, int32_t a, int32_t o, int32_t from)
-      : form(f), base(b), amount(a), over(o), origin(from) {}
+  constexpr Value(ValueForm f, int32_t b, int32_t a, int32_t o, int32_t from, int32_t divisor = 1)
+      : form(f), base(b), amount(a), over(o), origin(from), per(divisor) {}
 };
 
 constexpr Value linear(int32_t base, int32_t amount, int32_t over, int32_t origin = 0) {
   return Value(ValueForm::Linear, base, amount, over, origin);
 }
-constexpr Value stepped(int32_t base, int32_t amount, int32_t period, int32_t origin = 0) {
-  return Value(ValueForm::Stepped, base, amount, period, origin);
+constexpr Value stepped(int32_t base, int32_t amount, int32_t period, int32_t origin = 0, int32_t per = 1) {
+  return Value(ValueForm::Stepped, base, amount, period, origin, per);
 }
 constexpr Value tickValue(int32_t offset = 0) { return Value(ValueForm::Tick, offset, 0, 1, 0); }
 
@@ -225,6 +245,15 @@ constexpr ScriptStep jumpTo(int32_t tick) { return event(StepKind::SetStepCounte
 constexpr ScriptStep restartGrid() { return event(StepKind::RestartFrameGrid); }
 constexpr ScriptStep chordVoices(int32_t note) { return event(StepKind::SetUpChordVoices, note); }
 constexpr ScriptStep endChapter() { return event(StepKind::EndChapter); }
+constexpr ScriptStep cellTone(int32_t cell) { return event(StepKind::CellTone, cell); }
+constexpr ScriptStep stopVoices() { return event(StepKind::StopAllVoices); }
+
+// The tone of the cell that a global holds when the step runs.
+constexpr ScriptStep toneOfCellIn(int32_t& cellGlobal) {
+  ScriptStep step = event(StepKind::CellTone);
+  step.intTarget = &cellGlobal;
+  return step;
+}
 
 constexpr ScriptStep loadPictures(IntroPictureSet set) {
   ScriptStep step = event(StepKind::LoadPictures);
@@ -252,6 +281,14 @@ constexpr ScriptStep set(bool& global, int32_t value) {
 
 constexpr ScriptStep add(int32_t& global, int32_t delta) {
   ScriptStep step = event(StepKind::AddInt, delta);
+  step.intTarget = &global;
+  return step;
+}
+
+// One less on a count that the screen shows, never below 0: a chapter entered again with "<<"
+// counts down once more.
+constexpr ScriptStep countDown(int32_t& global) {
+  ScriptStep step = event(StepKind::CountDown);
   step.intTarget = &global;
   return step;
 }
@@ -340,5 +377,15 @@ constexpr ScriptStep blinking(int32_t period, ScriptStep step) {
 }
 
 inline constexpr int32_t WholeRowMark = RowWindow - 1;
+
+// A chapter list joined from parts in order, for chapters that repeat a sub-table (a part built by
+// a constexpr routine) between rows of their own.
+template <size_t... Sizes>
+constexpr std::array<ScriptStep, (Sizes + ...)> joinSteps(const std::array<ScriptStep, Sizes>&... parts) {
+  std::array<ScriptStep, (Sizes + ...)> all {};
+  size_t next = 0;
+  ((std::copy(parts.begin(), parts.end(), all.begin() + static_cast<std::ptrdiff_t>(next)), next += Sizes), ...);
+  return all;
+}
 
 }  // namespace intro
