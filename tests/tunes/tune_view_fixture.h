@@ -25,7 +25,7 @@ inline void useStandInPictures() {
 }
 
 // The view's page at the tune's start: nothing played, the cursors at the first note.
-inline void resetViewPage() {
+inline void startViewAtTuneStart() {
   PageStartTime = 0;
   ViewLeftTime = 0;
   TuneTimeOrigin = 0;
@@ -38,7 +38,7 @@ inline void resetViewPage() {
 
 // Prepares a tune as one fixed part of the given exercise type ("Song", "IntervalFirst" ...), with
 // the chord file `chords` (a whole-note C chord when empty) and the labels of a note-text mode.
-inline void prepareTune(std::string_view tune, std::string_view type = "Song", std::string_view chords = "",
+inline void prepareViewTune(std::string_view tune, std::string_view type = "Song", std::string_view chords = "",
                         int32_t noteTextMode = 0) {
   readTune(tune);
   NoteTextMode = noteTextMode;
@@ -51,5 +51,5 @@ inline void prepareTune(std::string_view tune, std::string_view type = "Song", s
   readExercisePartsText(parts, "ExerciseParts.txt", partCount, ExerciseTimeFactor);
   prepareExercise(partCount, 0);
   useStandInPictures();
-  resetViewPage();
+  startViewAtTuneStart();
 }

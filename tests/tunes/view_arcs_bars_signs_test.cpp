@@ -23,7 +23,7 @@ void playUpTo(int32_t k) {
 constexpr std::string_view Header = "X:1\nM:4/4\nL:1/4\nQ:1/4=60\nK:C\n";
 
 TEST(ViewArcs, AnArcStretchesFromItsFirstToItsLastNoteJustBelowTheHeads) {
-  prepareTune(std::string(Header) + "|C (D G) c-|c z z2|]\n");
+  prepareViewTune(std::string(Header) + "|C (D G) c-|c z z2|]\n");
   ASSERT_EQ(note(1).ArcRole, 1);
   ASSERT_EQ(note(3).ArcRole, 1);
   const ViewDrawList& list = computed([](ViewDrawList& l) { tieArcsList(0, l); });
@@ -40,7 +40,7 @@ TEST(ViewArcs, AnArcStretchesFromItsFirstToItsLastNoteJustBelowTheHeads) {
 }
 
 TEST(ViewArcs, PicturesBeforeInsideAndAfterTheArc) {
-  prepareTune(std::string(Header) + "|C D- D E|F z z2|]\n");
+  prepareViewTune(std::string(Header) + "|C D- D E|F z z2|]\n");
   auto arcSlot = [](int32_t k) {
     const ViewDrawList& list = computed([k](ViewDrawList& l) { tieArcsList(k, l); });
     return list.commandCount == 1 ? list.commands[0].picture : -1;
@@ -60,7 +60,7 @@ TEST(ViewArcs, PicturesBeforeInsideAndAfterTheArc) {
 TEST(ViewArcs, AnArcIntoTheNextPageIsDrawnAndNoneStartsAtTheLastNote) {
   std::string tune(Header);
   for (int32_t bar = 0; bar < 4; ++bar) tune += "|C D E F";
-  prepareTune(tune + "|G4-|G4|]\n");
+  prepareViewTune(tune + "|G4-|G4|]\n");
   ViewTimeSpan = 16500;  // the page ends between the tie's notes
   const ViewDrawList& list = computed([](ViewDrawList& l) { tieArcsList(0, l); });
   ASSERT_EQ(list.commandCount, 1);
@@ -72,7 +72,7 @@ TEST(ViewArcs, AnArcIntoTheNextPageIsDrawnAndNoneStartsAtTheLastNote) {
 }
 
 TEST(ViewBarLines, SingleAndDoubleBarsAcrossBothStaves) {
-  prepareTune(std::string(Header) + "|C D E F||G z z2|]\n");
+  prepareViewTune(std::string(Header) + "|C D E F||G z z2|]\n");
   ASSERT_EQ(note(0).BarKind, 1);
   ASSERT_EQ(note(4).BarKind, 2);
   const std::vector<ListSegment> lines = segments(computed([](ViewDrawList& l) { barLinesList(0, l); }));
@@ -91,7 +91,7 @@ TEST(ViewBarLines, SingleAndDoubleBarsAcrossBothStaves) {
 }
 
 TEST(ViewBarLines, PhaseColoursAndTheClosingBarLine) {
-  prepareTune(std::string(Header) + "|C D|E F|G z z2|]\n");
+  prepareViewTune(std::string(Header) + "|C D|E F|G z z2|]\n");
   playUpTo(3);  // notes 0, 1 done, note 2 (after the second bar line) current
   const std::vector<ListSegment> lines = segments(computed([](ViewDrawList& l) { barLinesList(3, l); }));
   ASSERT_EQ(lines.size(), 6u);
@@ -108,7 +108,7 @@ TEST(ViewBarLines, PhaseColoursAndTheClosingBarLine) {
 }
 
 TEST(ViewSigns, AccidentalsLeftOfTheHeadInThePictureOfTheirPhase) {
-  prepareTune(std::string(Header) + "|^C _D =E F|]\n");
+  prepareViewTune(std::string(Header) + "|^C _D =E F|]\n");
   std::vector<PlacedPicture> signs = pictures(computed([](ViewDrawList& l) { accidentalsList(0, l); }));
   ASSERT_EQ(signs.size(), 3u);
   EXPECT_EQ(signs[0].slot, 44);
@@ -128,7 +128,7 @@ TEST(ViewSigns, AccidentalsLeftOfTheHeadInThePictureOfTheirPhase) {
 }
 
 TEST(ViewSigns, SignsOfHiddenNotesStayHiddenUntilTheNoteIsDone) {
-  prepareTune(std::string(Header) + "|^C ^D ^E LF|]\n", "IntervalFirst");
+  prepareViewTune(std::string(Header) + "|^C ^D ^E LF|]\n", "IntervalFirst");
   EXPECT_EQ(pictureSlots(computed([](ViewDrawList& l) { accidentalsList(0, l); })), (std::vector<int32_t> {44}));
   EXPECT_EQ(pictures(computed([](ViewDrawList& l) { loudnessMarksList(0, l); })).size(), 0u);
   playUpTo(3);  // notes 0, 1 done, note 2 current but hidden
@@ -148,7 +148,7 @@ TEST(ViewSigns, LoudnessMarksAboveTheHead) {
     EXPECT_EQ(loudnessMarkPicture(c.mark, CurrentPhase), c.current);
     EXPECT_EQ(loudnessMarkPicture(c.mark, DonePhase), c.done);
   }
-  prepareTune(std::string(Header) + "|LC TD HE RF|]\n");
+  prepareViewTune(std::string(Header) + "|LC TD HE RF|]\n");
   const std::vector<PlacedPicture> marks = pictures(computed([](ViewDrawList& l) { loudnessMarksList(0, l); }));
   ASSERT_EQ(marks.size(), 3u);  // "R" has no picture
   EXPECT_EQ(marks[2].slot, 44);

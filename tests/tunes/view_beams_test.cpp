@@ -39,7 +39,7 @@ void expectBand(const std::vector<GridVertex>& quad, float from, float to, const
 constexpr std::string_view Header = "X:1\nM:4/4\nL:1/8\nQ:1/4=60\nK:C\n";
 
 TEST(ViewBeams, ATwoNoteGroupHasItsBeamButNoStemExtensions) {
-  prepareTune(std::string(Header) + "|CE z2 z4|]\n");
+  prepareViewTune(std::string(Header) + "|CE z2 z4|]\n");
   ASSERT_EQ(note(0).BeamRole, 1);
   ASSERT_EQ(note(1).BeamRole, 7);
   const ViewDrawList& list = computed([](ViewDrawList& l) { beamsList(0, l); });
@@ -53,7 +53,7 @@ TEST(ViewBeams, ATwoNoteGroupHasItsBeamButNoStemExtensions) {
 }
 
 TEST(ViewBeams, EveryNoteButTheHighestOfALongerGroupGetsAStemExtension) {
-  prepareTune(std::string(Header) + "|CEGE z4|]\n");
+  prepareViewTune(std::string(Header) + "|CEGE z4|]\n");
   ASSERT_EQ(note(0).BeamTop, 2);
   const ViewDrawList& list = computed([](ViewDrawList& l) { beamsList(0, l); });
   const std::vector<PlacedPicture> stems = pictures(list);
@@ -75,7 +75,7 @@ TEST(ViewBeams, EveryNoteButTheHighestOfALongerGroupGetsAStemExtension) {
 }
 
 TEST(ViewBeams, SegmentsBeforeASixteenthStopEightPixelsShortAndSixteenthsGetASecondBeam) {
-  prepareTune(std::string(Header) + "|CEG/c/ z4 z|]\n");
+  prepareViewTune(std::string(Header) + "|CEG/c/ z4 z|]\n");
   ASSERT_EQ(note(2).BeamRole, 6);  // a sixteenth after a longer note
   ASSERT_EQ(note(3).BeamRole, 8);
   const float x[4] = {roundedX(0), roundedX(1), roundedX(2), roundedX(3)};
@@ -102,7 +102,7 @@ TEST(ViewBeams, SegmentsBeforeASixteenthStopEightPixelsShortAndSixteenthsGetASec
   EXPECT_EQ(bands[5][0].x, bands[4][0].x);  // the last sixteenth's two bands, at the same x
   EXPECT_NEAR(bands[4][0].y - bands[5][0].y, 9.0f, 1e-3);
   // Roles 2, 5 and 4: a group that starts with sixteenths, and a short stub after a sixteenth.
-  prepareTune(std::string(Header) + "|C/E/G/c/ C/E/G z2|]\n");
+  prepareViewTune(std::string(Header) + "|C/E/G/c/ C/E/G z2|]\n");
   ASSERT_EQ(note(0).BeamRole, 2);
   ASSERT_EQ(note(1).BeamRole, 5);
   ASSERT_EQ(note(5).BeamRole, 4);
@@ -117,7 +117,7 @@ TEST(ViewBeams, SegmentsBeforeASixteenthStopEightPixelsShortAndSixteenthsGetASec
 }
 
 TEST(ViewBeams, AGroupWhoseEndsShareTheirXHasAFiniteSlope) {
-  prepareTune(std::string(Header) + "|Ce z2 z4|]\n");
+  prepareViewTune(std::string(Header) + "|Ce z2 z4|]\n");
   note(1).StartTimeMs = note(0).StartTimeMs;
   BeamSegments s {};
   ASSERT_TRUE(beamSegmentsOf(0, 0, s));
@@ -127,7 +127,7 @@ TEST(ViewBeams, AGroupWhoseEndsShareTheirXHasAFiniteSlope) {
 }
 
 TEST(ViewBeams, ColoursAndStemPicturesFollowThePhases) {
-  prepareTune(std::string(Header) + "|CEGE z4|]\n");
+  prepareViewTune(std::string(Header) + "|CEGE z4|]\n");
   for (int32_t i = 0; i < 2; ++i) note(i).PlayedAt = note(i).StartTimeMs;
   CurrentNoteIndex = 1;
   EXPECT_EQ(beamColour(0), (Rgba {0, 173 / 255.0f, 239 / 255.0f, 0.4f}));
@@ -143,7 +143,7 @@ TEST(ViewBeams, ColoursAndStemPicturesFollowThePhases) {
 }
 
 TEST(ViewBeams, TupletNumbersStandOverTheInnerNotes) {
-  prepareTune(std::string(Header) + "|(3CEG (3C2E2G2 z2|]\n");
+  prepareViewTune(std::string(Header) + "|(3CEG (3C2E2G2 z2|]\n");
   ASSERT_EQ(note(1).TupletRole, 2);
   ASSERT_EQ(note(4).BeamRole, 0);
   ASSERT_EQ(note(4).TupletRole, 2);

@@ -58,7 +58,7 @@ constexpr std::string_view SamplerTune =
 
 TEST(ViewNotationGl, TheFourQuarterTuneIsLegibleOnTheGrandStaff) {
   if (!openTestWindow()) GTEST_SKIP() << "no display";
-  prepareTune(FourQuartersTune);
+  prepareViewTune(FourQuartersTune);
   loadViewPictures();
   drawNotation(0);
   const Picture window = readBackBuffer();
@@ -74,14 +74,14 @@ TEST(ViewNotationGl, TheFourQuarterTuneIsLegibleOnTheGrandStaff) {
 
 TEST(ViewNotationGl, ASamplerTuneShowsItsBeamsTupletsTiesSignsAndRests) {
   if (!openTestWindow()) GTEST_SKIP() << "no display";
-  prepareTune(SamplerTune);
+  prepareViewTune(SamplerTune);
   loadViewPictures();
   drawNotation(0);
   saveScreenshot(readBackBuffer(), "notation_sampler_upcoming.png");
   playUpTo(14);
   drawNotation(14);
   saveScreenshot(readBackBuffer(), "notation_sampler_sung.png");
-  prepareTune(SamplerTune, "Song", "", 3);
+  prepareViewTune(SamplerTune, "Song", "", 3);
   loadViewPictures();
   playUpTo(9);
   drawNotation(9);

@@ -80,7 +80,7 @@ TEST(ViewNotes, RestPicturesAndTheirDrops) {
 }
 
 TEST(ViewNotes, PhasesFollowTheScoredNoteAndItsPlayedTime) {
-  prepareTune(FourQuartersTune);
+  prepareViewTune(FourQuartersTune);
   // Before the first note is played the first note is current and shows its upcoming picture.
   EXPECT_EQ(pictureSlots(computed(notesList)), (std::vector<int32_t> {73, 73, 73, 73}));
   note(0).PlayedAt = 40;
@@ -108,7 +108,7 @@ TEST(ViewNotes, PhasesFollowTheScoredNoteAndItsPlayedTime) {
 TEST(ViewNotes, TheUpcomingPassEndsAtTheFirstNoteBeyondThePage) {
   std::string tune = "X:1\nM:4/4\nL:1/4\nQ:1/4=60\nK:C\n";
   for (int32_t bar = 0; bar < 10; ++bar) tune += "|C D E F";
-  prepareTune(tune + "|]\n");
+  prepareViewTune(tune + "|]\n");
   // 17,927 ms of the page at tempo 60: notes 0..17 start before it ends.
   ASSERT_EQ(ViewTimeSpan, 17927);
   EXPECT_EQ(pictures(computed(notesList)).size(), 18u);
@@ -119,7 +119,7 @@ TEST(ViewNotes, TheUpcomingPassEndsAtTheFirstNoteBeyondThePage) {
 }
 
 TEST(ViewNotes, LedgerLinesAndPitchDots) {
-  prepareTune("X:1\nM:4/4\nL:1/4\nQ:1/4=60\nK:G\n|C,, F B c'|]\n");
+  prepareViewTune("X:1\nM:4/4\nL:1/4\nQ:1/4=60\nK:G\n|C,, F B c'|]\n");
   ASSERT_EQ(note(0).StaffPosition, 40);
   ASSERT_EQ(note(0).LedgerLines, 2);
   ASSERT_EQ(note(0).LedgerBase, 20);
@@ -147,7 +147,7 @@ TEST(ViewNotes, LedgerLinesAndPitchDots) {
 }
 
 TEST(ViewNotes, HiddenNotesShowTheirCoverUntilTheyAreDone) {
-  prepareTune(FourQuartersTune, "IntervalFirst");
+  prepareViewTune(FourQuartersTune, "IntervalFirst");
   ASSERT_EQ(note(1).IntervalMark, 1);
   // Note 0 (the part's first) is a note; the others are covers over both staves.
   std::vector<PlacedPicture> placed = pictures(computed(notesList));

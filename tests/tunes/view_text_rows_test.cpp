@@ -21,7 +21,7 @@ constexpr Rgba Upcoming {0, 0, 0, 0.4f};
 constexpr std::string_view Lyrics = "X:1\nM:4/4\nL:1/4\nQ:1/4=60\nK:C\n|C D E F|]\nw:do re mi fa\n";
 
 TEST(ViewTextRows, SyllablesByPhaseAndUnderlinedWhenMovedDown) {
-  prepareTune(Lyrics);
+  prepareViewTune(Lyrics);
   note(0).PlayedAt = 0;
   note(1).PlayedAt = 1000;
   note(2).PlayedAt = 2000;
@@ -53,7 +53,7 @@ TEST(ViewTextRows, LabelsWithARaisedCaret) {
   EXPECT_EQ(splitLabel("^b3").caretOffset, 19);
   EXPECT_FALSE(splitLabel("5").raised);
   EXPECT_FALSE(splitLabel("").raised);
-  prepareTune(Lyrics);
+  prepareViewTune(Lyrics);
   note(0).Label = "^5";
   note(1).Label = "^b3";
   note(2).Label = "Mi";
@@ -74,7 +74,7 @@ TEST(ViewTextRows, LabelsWithARaisedCaret) {
 }
 
 TEST(ViewTextRows, ChordNamesOnThePageAndAccentsOfEveryChord) {
-  prepareTune(Lyrics, "Song", "M:4/4\nL:1/4\nK:C\n\"C\"LC \"F\"F \"G7\"LG \"C\"C|]\n");
+  prepareViewTune(Lyrics, "Song", "M:4/4\nL:1/4\nK:C\n\"C\"LC \"F\"F \"G7\"LG \"C\"C|]\n");
   ASSERT_EQ(ExerciseChordCount, 4);
   for (int32_t i = 0; i < 3; ++i) ExerciseChords[static_cast<size_t>(i)].PlayedAt = i * 1000;
   PageStartTime = 1500;  // chords 0 and 1 were played on an earlier page
@@ -96,7 +96,7 @@ TEST(ViewTextRows, ChordNamesOnThePageAndAccentsOfEveryChord) {
 }
 
 TEST(ViewTextRows, CountingHintsShowBeatsAndNoteStartsOnly) {
-  prepareTune("X:1\nM:2/4\nL:1/8\nQ:1/4=60\nK:C\n|C2 DE|z2 F2|]\n");
+  prepareViewTune("X:1\nM:2/4\nL:1/8\nQ:1/4=60\nK:C\n|C2 DE|z2 F2|]\n");
   // Sounded: events played before the clock; coming: the rest up to the page's end.
   for (int32_t i = 0; i < 4; ++i) BeatEvents[static_cast<size_t>(i)].Played = BeatEvents[static_cast<size_t>(i)].TimeMs;
   AudioClock = 1000;
@@ -116,7 +116,7 @@ TEST(ViewTextRows, CountingHintsShowBeatsAndNoteStartsOnly) {
 }
 
 TEST(ViewTextRows, PartBandsShadeTheTimeBeforeAndAfterThePart) {
-  prepareTune(Lyrics);
+  prepareViewTune(Lyrics);
   CurrentPartStart = 1;
   CurrentPartEnd = 2;
   const std::vector<std::vector<GridVertex>> bands = quads(computed(partBandsList));
