@@ -23,6 +23,15 @@ void addBarLine(ViewDrawList& list, const ExerciseNote& note, double x, Rgba col
   if (note.BarKind == DoubleBar) addPair(x - 7);
 }
 
+// The arc that note i starts: the reader records an arc at the nesting level it closed on, so an
+// outer slur around an inner one sits at level 1 of its first note (level 0 holds nothing there).
+const ArcSpan* arcStartingAt(int32_t i) {
+  for (const ArcSpan& arc : viewNote(i).Arcs) {
+    if (arc.ArcStart == i && arc.ArcEnd > i) return &arc;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 int32_t arcPicture(int32_t a, int32_t b, int32_t k) {
@@ -36,8 +45,10 @@ void tieArcsList(int32_t k, ViewDrawList& list) {
     const ExerciseNote& note = viewNote(i);
     if (note.ArcRole != 1) continue;
     if (!upcomingVisible(note) || (note.PlayedAt < PageStartTime && note.PlayedAt != -1)) continue;
-    const int32_t a = note.Arcs[0].ArcStart;
-    const int32_t b = note.Arcs[0].ArcEnd;
+    const ArcSpan* arc = arcStartingAt(i);
+    if (arc == nullptr) continue;
+    const int32_t a = arc->ArcStart;
+    const int32_t b = arc->ArcEnd;
     const double xa = roundedPixel(cursorX(a, k));
     const double xb = roundedPixel(cursorX(b, k));
     const double ya = viewNote(a).StaffPosition;

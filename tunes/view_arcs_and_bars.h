@@ -1,7 +1,8 @@
 #pragma once
 // The arcs of ties and slurs and the bar lines of the performance view.
 //
-// An arc is the 73 x 30 arc picture stretched from the first to the last note of the tie or slur,
+// An arc is the 73 x 30 arc picture stretched from the first to the last note of the tie or slur
+// that a note starts (also the outer one of two nested slurs),
 // 20 pixels high just below the heads, tilted when the notes differ in height; it shows picture
 // 41 before its first note is sung, 42 while the melody is inside it and 43 after it. Bar lines
 // cross both staves 3 pixels left of the note they stand before (a double bar adds a second pair

@@ -39,7 +39,7 @@ inline void startViewAtTuneStart() {
 // Prepares a tune as one fixed part of the given exercise type ("Song", "IntervalFirst" ...), with
 // the chord file `chords` (a whole-note C chord when empty) and the labels of a note-text mode.
 inline void prepareViewTune(std::string_view tune, std::string_view type = "Song", std::string_view chords = "",
-                        int32_t noteTextMode = 0) {
+                            int32_t noteTextMode = 0) {
   readTune(tune);
   NoteTextMode = noteTextMode;
   convertAbcNotes();

@@ -39,6 +39,19 @@ TEST(ViewArcs, AnArcStretchesFromItsFirstToItsLastNoteJustBelowTheHeads) {
   }
 }
 
+TEST(ViewArcs, NestedSlursDrawBothArcs) {
+  // The outer slur D..G is recorded at nesting level 1 of D; level 0 of D holds no arc.
+  prepareViewTune(std::string(Header) + "|C (D (E F) G) A|]\n");
+  ASSERT_EQ(note(1).Arcs[1].ArcEnd, 4);
+  ASSERT_EQ(note(1).Arcs[0].ArcEnd, 0);
+  const ViewDrawList& list = computed([](ViewDrawList& l) { tieArcsList(0, l); });
+  ASSERT_EQ(list.commandCount, 2);
+  EXPECT_EQ(list.vertex(list.commands[0], 0).x, roundedX(1) + 15);
+  EXPECT_EQ(list.vertex(list.commands[0], 1).x, roundedX(4) + 15);
+  EXPECT_EQ(list.vertex(list.commands[1], 0).x, roundedX(2) + 15);
+  EXPECT_EQ(list.vertex(list.commands[1], 1).x, roundedX(3) + 15);
+}
+
 TEST(ViewArcs, PicturesBeforeInsideAndAfterTheArc) {
   prepareViewTune(std::string(Header) + "|C D- D E|F z z2|]\n");
   auto arcSlot = [](int32_t k) {
