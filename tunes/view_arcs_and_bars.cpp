@@ -61,8 +61,9 @@ void tieArcsList(int32_t k, ViewDrawList& list) {
 void barLinesList(int32_t k, ViewDrawList& list) {
   list.begin(GridCommandKind::Lines, -12.0f);
   for (int32_t i = 0; i <= k - 2 && i <= ExerciseNoteCount; ++i) {
+    // A bar line before a note played before the page began goes with the note's head.
     const ExerciseNote& note = viewNote(i);
-    addBarLine(list, note, playedX(note), DoneBarColour);
+    if (doneVisible(note)) addBarLine(list, note, playedX(note), DoneBarColour);
   }
   const int32_t c = k - 1 > 0 ? k - 1 : 0;
   if (c <= ExerciseNoteCount) addBarLine(list, viewNote(c), clockX(viewNote(c)), CurrentBarColour);

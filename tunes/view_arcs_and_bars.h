@@ -7,7 +7,7 @@
 // 41 before its first note is sung, 42 while the melody is inside it and 43 after it. Bar lines
 // cross both staves 3 pixels left of the note they stand before (a double bar adds a second pair
 // 4 pixels further left), coloured by phase; the end record's closing bar line comes into view
-// with the end of the tune.
+// with the end of the tune. Bar lines before notes played before the page began go with them.
 
 #include <cstdint>
 

@@ -7,13 +7,16 @@ namespace {
 
 constexpr int32_t SymbolOffset = 300;
 
-// The three passes of the signs for cursor k: done notes 0 .. k - 2 at their played x, the
-// current note at its clock x unless hidden, the upcoming notes on the page at their planned x
-// unless hidden. `add` gets the note, its rounded x, its symbol base and the phase.
+// The three passes of the signs for cursor k: done notes 0 .. k - 2 played on this page at their
+// played x, the current note at its clock x unless hidden, the upcoming notes on the page at their
+// planned x unless hidden. `add` gets the note, its rounded x, its symbol base and the phase.
+// (A note played before the page began has left the page with its head: its sign would stand
+// left of the time axis, over the clefs and signatures.)
 template <typename Add>
 void walkSigns(int32_t k, Add&& add) {
   for (int32_t i = 0; i <= k - 2 && i <= ExerciseNoteCount - 1; ++i) {
     const ExerciseNote& note = viewNote(i);
+    if (!doneVisible(note)) continue;
     add(note, roundedPixel(playedX(note)), note.StaffPosition + SymbolOffset, DonePhase);
   }
   const int32_t c = k - 1 > 0 ? k - 1 : 0;

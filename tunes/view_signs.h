@@ -4,7 +4,7 @@
 // pixels above the head's centre), each in the picture of its phase. Signs of notes an interval
 // exercise hides stay hidden until the note is done. A sign or mark without a picture (an
 // accidental other than "^", "_", "=", a decoration other than "L", "T", ".", "H", "M") draws
-// nothing.
+// nothing. Signs of notes played before the page began go with their heads.
 
 #include <cstdint>
 

@@ -140,6 +140,23 @@ TEST(ViewSigns, AccidentalsLeftOfTheHeadInThePictureOfTheirPhase) {
   EXPECT_EQ(pictures(computed([](ViewDrawList& l) { accidentalsList(2, l); })).size(), 3u);
 }
 
+TEST(ViewSigns, SignsAndBarLinesOfNotesOnAnEarlierPageGoWithTheirHeads) {
+  // After a page scroll the notes played before the page began are not drawn; their signs and bar
+  // lines would stand left of the time axis, over the clefs and signatures.
+  prepareViewTune(std::string(Header) + "|^C D|_E F|LG A B c|]\n");
+  playUpTo(6);
+  PageStartTime = 2500;
+  ViewLeftTime = PageStartTime + note(3).BarSpaceTotal;
+  EXPECT_EQ(pictures(computed([](ViewDrawList& l) { accidentalsList(6, l); })).size(), 0u);
+  const std::vector<PlacedPicture> marks = pictures(computed([](ViewDrawList& l) { loudnessMarksList(6, l); }));
+  ASSERT_EQ(marks.size(), 1u);  // the mark of G, played on this page
+  EXPECT_GE(marks[0].left, static_cast<float>(NotesStartX));
+  for (const ListSegment& line : segments(computed([](ViewDrawList& l) { barLinesList(6, l); }))) {
+    EXPECT_GE(line.from.x, static_cast<float>(NotesStartX - 3));
+  }
+  EXPECT_EQ(segments(computed([](ViewDrawList& l) { barLinesList(6, l); })).size(), 2u);  // the bar before G
+}
+
 TEST(ViewSigns, SignsOfHiddenNotesStayHiddenUntilTheNoteIsDone) {
   prepareViewTune(std::string(Header) + "|^C ^D ^E LF|]\n", "IntervalFirst");
   EXPECT_EQ(pictureSlots(computed([](ViewDrawList& l) { accidentalsList(0, l); })), (std::vector<int32_t> {44}));
