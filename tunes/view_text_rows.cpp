@@ -98,6 +98,7 @@ void chordAccentsList(int32_t k, ViewDrawList& list) {
 }
 
 void countingHintsList(ViewDrawList& list) {
+  if (ShowCountingHints == 0) return;
   const int32_t inUse = beatEventsInUse();
   const int64_t pageEnd = static_cast<int64_t>(PageStartTime) + ViewTimeSpan;
   auto addHint = [&list](const BeatEvent& event, int32_t time, Rgba colour) {
@@ -163,9 +164,6 @@ void drawChordAccents(int32_t chordIndex) {
   drawComputedList([chordIndex](ViewDrawList& list) { chordAccentsList(chordIndex, list); });
 }
 
-void drawCountingHints(int32_t) {
-  if (ShowCountingHints == 0) return;
-  drawComputedList(countingHintsList);
-}
+void drawCountingHints(int32_t) { drawComputedList(countingHintsList); }
 
 void drawPartBands() { drawComputedList(partBandsList); }

@@ -30,7 +30,8 @@ void countingHintsList(ViewDrawList& list);
 void partBandsList(ViewDrawList& list);
 
 // The drawing routines: k is NextMelodyNote for the note rows and NextChord for the chord rows;
-// the counting hints' argument is not used. The counting hints need ShowCountingHints.
+// the counting hints' argument is not used. The counting hints are shown while
+// ShowCountingHints is set.
 void drawNoteSyllables(int32_t melodyNote);
 void drawNoteLabels(int32_t melodyNote);
 void drawChordNames(int32_t chordIndex);
