@@ -48,12 +48,16 @@ void startCapture() {
   if (CaptureRunning) return;
   if (CaptureDevice) {
     alcCaptureStop(CaptureDevice);
+    alcGetError(CaptureDevice);
     alcCaptureCloseDevice(CaptureDevice);
+    alcGetError(nullptr);
   }
   CaptureDevice = openDefaultCaptureDevice();
   if (!CaptureDevice || alcGetError(CaptureDevice) != ALC_NO_ERROR) stopProgram(0, 5016);
   alcCaptureStart(CaptureDevice);
+  alcGetError(CaptureDevice);
   CaptureRunning = true;
+  EventsPending = true;
 }
 
 void stopCapture() {

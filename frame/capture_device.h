@@ -16,7 +16,8 @@ inline constexpr int32_t CaptureBufferSamples = 220500;
 bool openCaptureAtStartup();
 
 // Starts recording unless it is running: the previous device is closed and the default capture
-// device opened again (an audio error after the open is fatal stop 5016), then started.
+// device opened again (an audio error after the open is fatal stop 5016), then started; sets
+// CaptureRunning and EventsPending. A running capture is left as it is, waiting samples and all.
 void startCapture();
 
 // Stops recording if it is running.

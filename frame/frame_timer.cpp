@@ -46,7 +46,7 @@ int32_t captureTick(int32_t t0) {
 
   int32_t delay;
   const int32_t earliestEvent = std::min({EventTime1, EventTime2, EventTime3});
-  if (earliestEvent <= NextBlockTime) {
+  if (EventsPending && earliestEvent <= NextBlockTime) {
     EarlyWake = true;
     delay = earliestEvent - AudioClock;
   } else {

@@ -80,6 +80,10 @@ inline constexpr double FrameMs = 2048.0 * 1000.0 / 44100.0;
 inline constexpr int32_t CaptureRate = 44100;
 inline constexpr int32_t CaptureBlockSamples = 2048;
 
+// The event time of a track that has nothing more to play: later than any clock reading, so that
+// the timer never wakes early for it. The tune engine's scheduler owns EventTime1..3.
+inline constexpr int32_t NoEventDue = 0x3fffffff;
+
 // Capture clock, used while the microphone records.
 extern bool CaptureRunning;       // set by startCapture, cleared by stopCapture
 extern int32_t AudioClock;        // program time in ms locked to the captured-sample count
@@ -90,6 +94,7 @@ extern int32_t NextBlockTime;     // AudioClock + NextDelay
 extern int32_t EventTime1;        // next due time of the beat and accompaniment track
 extern int32_t EventTime2;        // next due time of the melody track
 extern int32_t EventTime3;        // next due time of the chord track
+extern bool EventsPending;        // the timer wakes early for the event times (set by startCapture)
 extern bool EarlyWake;            // this frame was scheduled at an event time
 extern int32_t EarlyWakeCount;    // consecutive early-wake frames
 extern bool ReplaySync;           // the replay moved AudioClock; delays count from ReplaySyncTime

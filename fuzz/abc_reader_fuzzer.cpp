@@ -1,6 +1,7 @@
 // The ABC reader on any text: read as a tune and converted, then read as a chord file and
 // converted. A fatal stop is the reader's sound answer to a damaged file; anything else the
-// sanitizers report is a finding.
+// sanitizers report is a finding, and so is a tune that runs backwards: a start time, an onset
+// or a beat-event time before the one before it, or a note of some length that lasts no time.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,32 @@
 #include "music/exercise_records.h"
 #include "music/note_labels.h"
 #include "music/pitch_bands.h"
+
+namespace {
+
+// The tune tables as the tune engine plays them never go back in time.
+void checkTuneRunsForward() {
+  for (int32_t i = 0; i <= ExerciseNoteCount; ++i) {
+    const ExerciseNote& note = ExerciseNotes[static_cast<size_t>(i)];
+    if (note.DurationMs < (note.Length > 0 ? 1 : 0)) __builtin_trap();
+    if (i == 0) continue;
+    const ExerciseNote& previous = ExerciseNotes[static_cast<size_t>(i) - 1];
+    if (note.StartTime < previous.StartTime || note.StartTimeMs < previous.StartTimeMs) __builtin_trap();
+  }
+  for (int32_t j = 1; j < BeatEventCount; ++j) {
+    if (BeatEvents[static_cast<size_t>(j)].Time < BeatEvents[static_cast<size_t>(j) - 1].Time) __builtin_trap();
+  }
+}
+
+void checkChordsRunForward() {
+  for (int32_t i = 1; i < ExerciseChordCount; ++i) {  // the end record starts where the tune ends
+    if (ExerciseChords[static_cast<size_t>(i)].StartTime < ExerciseChords[static_cast<size_t>(i) - 1].StartTime) {
+      __builtin_trap();
+    }
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -36,12 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     readAbcTuneText(text, name, lessonTuneOutputs());
     convertAbcNotes();
     tuneRead = true;
+    checkTuneRunsForward();
   } catch (const FuzzStop&) {
   }
   try {
     readAbcChordsText(text, "ABC-Chords.txt", AbcChords, ExerciseChordCount);
     if (tuneRead) {
       convertAbcChords();
+      checkChordsRunForward();
       for (int32_t i = 0; i <= ExerciseNoteCount && i <= ExerciseChordCount; ++i) setChordFromNotePitch(i);
     }
   } catch (const FuzzStop&) {

@@ -9,6 +9,7 @@
 #include "lessons/abc_reader.h"
 #include "lessons/lesson_settings.h"
 #include "lessons/note_conversion.h"
+#include "lessons/tune_timing.h"
 #include "music/note_labels.h"
 #include "music/note_staff_position.h"
 #include "music/notes.h"
@@ -60,7 +61,7 @@ struct CountingState {
       default:
         kind = 1;
         beat = MeterNumerator > 0 ? (beat + 1) % MeterNumerator : 0;
-        label = static_cast<char>('1' + beat);
+        label = beatCountLabel(beat);
         break;
     }
   }
@@ -287,10 +288,14 @@ int32_t lastPitchOfPart(const ExercisePart& part) {
   return PitchOfSilentPart;
 }
 
-void prepareExercise(int32_t partCount, int32_t tessitura) {
-  FlatSpelling = flatSpellingOfKey(KeySignature, KeyIsMinor);
+void setViewScale() {
   TimeScale = BeatDurationMs > 0 ? static_cast<float>(2100.0 / BeatDurationMs * 0.034 * ExerciseTimeFactor) : 0.0f;
   ViewTimeSpan = TimeScale > 0 ? static_cast<int32_t>(std::nearbyint(1280.0 / TimeScale)) : 0;
+}
+
+void prepareExercise(int32_t partCount, int32_t tessitura) {
+  FlatSpelling = flatSpellingOfKey(KeySignature, KeyIsMinor);
+  setViewScale();
 
   for (int32_t p = 0; p < partCount; ++p) {
     const ExercisePart& part = ExerciseParts[static_cast<size_t>(p)];
@@ -324,9 +329,9 @@ void prepareExercise(int32_t partCount, int32_t tessitura) {
   NotesStartX = notesStartXOfKey(KeySignature);
   TimeSignatureX = NotesStartX - 60;
 
-  FramePitchFlags.fill(0);
-  FramePitchFrequencies.fill(0.0);
-  FramePitchHeights.fill(0.0f);
+  FrameAltPitchFlag.fill(0);
+  FrameAltPitch.fill(0.0);
+  FrameAltHeight.fill(0.0f);
 }
 
 int32_t screenAfterLessonLoading(int32_t lesson) {

@@ -20,6 +20,10 @@
 extern float TimeScale;
 extern int32_t ViewTimeSpan;
 
+// Sets both from BeatDurationMs and ExerciseTimeFactor: 2100 / BeatDurationMs x 0.034 x the factor
+// (single precision) and 1280 / TimeScale rounded; 0 while BeatDurationMs is not above 0.
+void setViewScale();
+
 // The shuffle's work list holds at most this many notes; a longer part keeps its order.
 inline constexpr int32_t ShuffleCapacity = 1001;
 

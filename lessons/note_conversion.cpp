@@ -61,16 +61,31 @@ int32_t roundedMs(double ms) {
   return static_cast<int32_t>(rounded);
 }
 
-int32_t durationMsOf(int32_t length, int32_t tupletRole, int32_t tupletSize) {
+int32_t durationMsOf(int32_t length, int32_t tupletRole, int32_t tupletSize, TupletDurations& tuplet) {
   const double d = length * BeatDurationMs / 16.0;
+  int64_t ms = 0;
   switch (tupletRole) {
-    case 1: CurrentTupletSize = tupletSize; return roundedMs(d * 2.0 / tupletDivisor(CurrentTupletSize));
-    case 2: return roundedMs(d * 2.0 / tupletDivisor(CurrentTupletSize));
-    case 3:
-      return heldIn32Bits(static_cast<int64_t>(roundedMs(2.0 * d)) -
-                          2 * static_cast<int64_t>(roundedMs(d * 2.0 / tupletDivisor(CurrentTupletSize))));
-    default: return roundedMs(d);
+    case 1:
+      CurrentTupletSize = tupletSize;
+      tuplet = TupletDurations {};
+      [[fallthrough]];
+    case 2: ms = roundedMs(d * 2.0 / tupletDivisor(CurrentTupletSize)); break;
+    case 3: {
+      // The whole tuplet lasts 2 / p of its written lengths, taken at their mean so that equal
+      // notes give exactly 2 d.
+      const int32_t p = tupletDivisor(CurrentTupletSize);
+      const double meanLength = static_cast<double>(tuplet.lengths + length) / p;
+      ms = static_cast<int64_t>(roundedMs(2.0 * (meanLength * BeatDurationMs / 16.0))) - tuplet.ms;
+      break;
+    }
+    default: ms = roundedMs(d); break;
   }
+  ms = std::max<int64_t>(ms, length > 0 ? 1 : 0);
+  if (tupletRole == 1 || tupletRole == 2) {
+    tuplet.lengths += length;
+    tuplet.ms += ms;
+  }
+  return heldIn32Bits(ms);
 }
 
 void convertAbcNotes() {
@@ -82,6 +97,7 @@ void convertAbcNotes() {
   OriginalKeySignature = KeySignature;
   OriginalTempo = Tempo;
 
+  TupletDurations tuplet;
   for (int32_t i = 0; i <= ExerciseNoteCount; ++i) {
     const AbcNote& from = AbcNotes[static_cast<size_t>(i)];
     ExerciseNote& note = ExerciseNotes[static_cast<size_t>(i)];
@@ -100,7 +116,7 @@ void convertAbcNotes() {
     note.Letter = from.Letter;
     note.CountLabel = from.CountLabel;
     note.Length = from.Length;
-    note.DurationMs = durationMsOf(from.Length, from.TupletRole, from.TupletSize);
+    note.DurationMs = durationMsOf(from.Length, from.TupletRole, from.TupletSize, tuplet);
     note.PitchPosition = from.PitchPosition;
     note.Pitch = from.Pitch;
     note.StaffPosition = from.StaffPosition;
@@ -136,9 +152,8 @@ void convertAbcNotes() {
 }
 
 void convertAbcChords() {
-  double position = 0.0;
-  double tupletStart = 0.0;
-  bool afterTuplet = false;
+  StartTimeClock clock;
+  TupletDurations tuplet;
   for (int32_t i = 0; i <= ExerciseChordCount; ++i) {
     const AbcNote& from = AbcChords[static_cast<size_t>(i)];
     ExerciseNote& chord = ExerciseChords[static_cast<size_t>(i)];
@@ -146,32 +161,17 @@ void convertAbcChords() {
     chord.OnsetPeakSample = 0;
     chord.OnsetPeakLevel = 0;
     chord.ScoredOrigin = 0;
+    const int32_t previousLength = i > 0 ? ExerciseChords[static_cast<size_t>(i) - 1].Length : 0;
+    chord.StartTime = nextStartTime(clock, i, previousLength, from.TupletRole, from.TupletSize);
     if (i == 0) {
       chord.StartTimeMs = 0;
-      chord.StartTime = 0.0;
-      if (from.TupletRole == 1) tupletStart = 0.0;
-    } else {
+    } else if (from.TupletRole == 2 || from.TupletRole == 3) {
       const ExerciseNote& previous = ExerciseChords[static_cast<size_t>(i) - 1];
-      const double length = previous.Length;
-      if (from.TupletRole == 0 || from.TupletRole == 1) {
-        if (afterTuplet) {
-          afterTuplet = false;
-          position = tupletStart + 2.0 * length;
-        } else {
-          position += length;
-        }
-        if (from.TupletRole == 1) {
-          CurrentTupletSize = from.TupletSize;
-          tupletStart = position;
-        }
-      } else {
-        position += std::nearbyint(2.0 * length / tupletDivisor(CurrentTupletSize));
-        if (from.TupletRole == 3) afterTuplet = true;
-      }
-      chord.StartTime = position;
       chord.StartTimeMs = heldIn32Bits(static_cast<int64_t>(previous.StartTimeMs) + previous.DurationMs);
+    } else {
+      chord.StartTimeMs = msOf64ths(chord.StartTime);
     }
-    chord.DurationMs = durationMsOf(from.Length, from.TupletRole, from.TupletSize);
+    chord.DurationMs = durationMsOf(from.Length, from.TupletRole, from.TupletSize, tuplet);
     chord.Length = from.Length;
     chord.ChordSymbol = from.ChordSymbol;
     chord.ChordCode = from.ChordCode;

@@ -1,5 +1,6 @@
 #include "lessons/tune_timing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frame/fatal_stop.h"
@@ -7,6 +8,42 @@
 int32_t CurrentTupletSize = 0;
 
 int32_t tupletDivisor(int32_t p) { return p >= 1 ? p : 2; }
+
+double nextStartTime(StartTimeClock& clock, int32_t index, int32_t previousLength, int32_t tupletRole,
+                     int32_t tupletSize) {
+  if (index == 0) {
+    clock = StartTimeClock {};
+    CurrentTupletSize = tupletSize;
+    clock.previousRole = tupletRole;
+    return 0.0;
+  }
+  if (clock.previousRole != 0) clock.tupletLengths += previousLength;
+  clock.previousRole = tupletRole;
+  if (tupletRole == 0 || tupletRole == 1) {
+    if (clock.afterTuplet) {
+      clock.afterTuplet = false;
+      // Never before the tuplet's last note, whatever the rounding of the sums.
+      clock.time = std::max(clock.time, clock.tupletStart + 2.0 * static_cast<double>(clock.tupletLengths) /
+                                                                tupletDivisor(CurrentTupletSize));
+    } else {
+      clock.time += previousLength;
+    }
+    if (tupletRole == 1) {
+      CurrentTupletSize = tupletSize;
+      clock.tupletStart = clock.time;
+      clock.tupletLengths = 0;
+    }
+  } else {
+    clock.time += 2.0 * previousLength / tupletDivisor(CurrentTupletSize);
+    if (tupletRole == 3) clock.afterTuplet = true;
+  }
+  return clock.time;
+}
+
+char beatCountLabel(int64_t beatNumber) {
+  const int64_t count = beatNumber + 1;
+  return static_cast<char>('0' + (count % 10 + 10) % 10);
+}
 
 namespace {
 
@@ -37,54 +74,17 @@ void refineShortBeam(AbcNoteTable& notes, int32_t i) {
   }
 }
 
-struct TimingState {
-  double time = 0.0;         // running start time
-  double tupletStart = 0.0;  // start of the current tuplet
-  bool afterTuplet = false;
-};
-
-void setStartTime(AbcNoteTable& notes, int32_t i, TimingState& state) {
-  AbcNote& note = noteAt(notes, i);
-  if (i == 0) {
-    note.StartTime = 0.0;
-    CurrentTupletSize = note.TupletSize;
-    state.tupletStart = state.time;
-    return;
-  }
-  const double previousLength = noteAt(notes, i - 1).Length;
-  if (note.TupletRole == 0 || note.TupletRole == 1) {
-    if (state.afterTuplet) {
-      state.afterTuplet = false;
-      state.time = state.tupletStart + 2.0 * previousLength;
-    } else {
-      state.time += previousLength;
-    }
-    note.StartTime = state.time;
-    if (note.TupletRole == 1) {
-      CurrentTupletSize = note.TupletSize;
-      state.tupletStart = state.time;
-    }
-  } else {
-    state.time += 2.0 * previousLength / tupletDivisor(CurrentTupletSize);
-    note.StartTime = state.time;
-    if (note.TupletRole == 3) state.afterTuplet = true;
-  }
-}
-
-// The notes before the first bar line, measured against one bar.
+// The notes before the first bar line, measured against one bar: the time they take is where the
+// first note after the bar line starts.
 int32_t pickupOf(const AbcNoteTable& notes, int32_t count, int32_t meterNumerator, int32_t meterDenominator) {
   int64_t sum = 0;
-  bool barFound = false;
   for (int32_t i = 0; i <= count; ++i) {
     const AbcNote& note = notes[static_cast<size_t>(i)];
     if (note.BarKind != 0) {
-      barFound = true;
+      sum = std::llrint(note.StartTime);
       break;
     }
-    sum += note.Length;
-    if (note.TupletRole == 3) sum -= note.Length;
   }
-  if (!barFound) sum = 0;
   const int64_t bar = static_cast<int64_t>(64 / meterDenominator) * meterNumerator;
   return sum != 0 && sum < bar ? static_cast<int32_t>(bar - sum) : 0;
 }
@@ -99,9 +99,8 @@ struct BeatGrid {
   int64_t half;
   int64_t quarter;
   int64_t pickup;
-  int64_t s = 0;        // grid position
-  int64_t written = 0;  // sum of the written lengths
-  int64_t tupletWritten = 0;
+  int32_t lastIndex;     // the end record
+  int64_t s = 0;         // grid position
   double endTime = 0.0;  // exact end of the previous note
   int32_t j = 0;         // event index
 
@@ -127,7 +126,7 @@ struct BeatGrid {
       const int64_t n = firstOfNote ? std::llrint(endTime + static_cast<double>(pickup)) : q;
       e.Kind = 1;
       e.BeatNumber = static_cast<int32_t>(n / beat % numerator);
-      e.Label = static_cast<char>('1' + e.BeatNumber);
+      e.Label = beatCountLabel(e.BeatNumber);
     } else if (q % half == 0) {
       e.Kind = 2;
       e.Label = '+';
@@ -149,50 +148,26 @@ struct BeatGrid {
     first.Note = i;
     first.SoundingOnset = note.TieMark == 0 || note.TieMark == 1 ? 1 : 0;
     first.BarSpaceTotal = note.BarSpaceTotal;
-    switch (note.TupletRole) {
-      case 2:
-        first.InTuplet = 1;
-        first.Kind = 5;
-        first.Label = 't';
-        first.Time = static_cast<double>(s) - 8.0 / 3.0;
-        break;
-      case 3:
-        first.InTuplet = 1;
-        first.Kind = 6;
-        first.Label = 'l';
-        first.Time = static_cast<double>(s) - 4.0 / 3.0;
-        break;
-      default:
-        first.InTuplet = note.TupletRole == 1 ? 1 : 0;
-        count(first, true);
-        break;
+    const bool innerTupletNote = note.TupletRole == 2 || note.TupletRole == 3;
+    if (innerTupletNote) {
+      // The later notes of a tuplet fall between the grid positions: their event stands where
+      // they start, and never before an event counted earlier (a tuplet that starts less than a
+      // grid step after a shorter note). One that starts on the grid takes that position's place.
+      first.InTuplet = 1;
+      first.Kind = note.TupletRole == 2 ? 5 : 6;
+      first.Label = note.TupletRole == 2 ? 't' : 'l';
+      first.Time = j > 0 ? std::max(note.StartTime, event(j - 1).Time) : note.StartTime;
+      if (static_cast<double>(s) == note.StartTime) s += quarter;
+    } else {
+      first.InTuplet = note.TupletRole == 1 ? 1 : 0;
+      count(first, true);
+      s += quarter;
     }
     const int32_t firstIndex = j;
     ++j;
-    s += quarter;
 
-    const int64_t length = note.Length;
-    switch (note.TupletRole) {
-      case 0:
-        written += length;
-        endTime = static_cast<double>(written);
-        break;
-      case 1:
-        tupletWritten = written;
-        written += length;
-        endTime = static_cast<double>(written) - static_cast<double>(length) / 3.0;
-        break;
-      case 2:
-        written += length;
-        endTime = static_cast<double>(written) - 2.0 * static_cast<double>(length) / 3.0;
-        s -= quarter;
-        break;
-      default:
-        written = tupletWritten + 2 * length;
-        endTime = static_cast<double>(written);
-        s -= quarter;
-        break;
-    }
+    // The exact end of the note: where the next one starts.
+    endTime = i < lastIndex ? noteAt(notes, i + 1).StartTime : note.StartTime + static_cast<double>(note.Length);
 
     prepare(j, i, event(j - 1).InTuplet);
     while (static_cast<double>(s) < endTime) {
@@ -228,7 +203,7 @@ void completeAbcTune(AbcNoteTable& notes, int32_t count, int32_t meterNumerator,
   resetAbcNote(end);
   end.BarSpaceTotal = count > 0 ? noteAt(notes, count - 1).BarSpaceTotal : 0;
 
-  TimingState timing;
+  StartTimeClock timing;
   for (int32_t i = 0; i <= count; ++i) {
     markTie(notes, i);
     refineShortBeam(notes, i);
@@ -238,7 +213,9 @@ void completeAbcTune(AbcNoteTable& notes, int32_t count, int32_t meterNumerator,
       if (last >= count) stopProgramForFile(0, 3510, fileName);  // the end record is no note
       for (int32_t m = i; m <= last; ++m) noteAt(notes, m).TupletRole = m == i ? 1 : (m == last ? 3 : 2);
     }
-    setStartTime(notes, i, timing);
+    AbcNote& note = noteAt(notes, i);
+    note.StartTime =
+        nextStartTime(timing, i, i > 0 ? noteAt(notes, i - 1).Length : 0, note.TupletRole, note.TupletSize);
   }
 
   pickup = pickupOf(notes, count, meterNumerator, meterDenominator);
@@ -251,7 +228,8 @@ void completeAbcTune(AbcNoteTable& notes, int32_t count, int32_t meterNumerator,
                  roundedStep(64.0 / meterDenominator),
                  roundedStep(32.0 / meterDenominator),
                  roundedStep(16.0 / meterDenominator),
-                 pickup};
+                 pickup,
+                 count};
   for (int32_t i = 0; i <= count; ++i) grid.addNote(i);
   *beatCount = grid.j;
 }

@@ -26,3 +26,26 @@ void completeAbcTune(AbcNoteTable& notes, int32_t count, int32_t meterNumerator,
 
 // The divisor of a tuplet of size p: p itself, or 2 (lengths as written) for a size below 1.
 int32_t tupletDivisor(int32_t p);
+
+// The running start time (64ths) of a sequence of notes or chords. Each note of a tuplet of p
+// lasts 2 / p of its written length, so that the tuplet as a whole takes 2 / p of the written
+// lengths of all its notes: the time of two of them when they are equal ("(3" triplets, "(2"
+// lengths as written, "(4" four in the time of two), and start times never go back when they are
+// not.
+struct StartTimeClock {
+  double time = 0.0;          // start of the note just timed
+  double tupletStart = 0.0;   // start of the current tuplet
+  int64_t tupletLengths = 0;  // written lengths of the tuplet's notes timed so far
+  bool afterTuplet = false;   // the note just timed ended a tuplet
+  int32_t previousRole = 0;   // tuplet role of the note just timed
+};
+
+// The start time of the next note (the first when index is 0), given the written length of the
+// note before it and its own tuplet role and size. A tuplet's first note (and note 0) sets
+// CurrentTupletSize.
+double nextStartTime(StartTimeClock& clock, int32_t index, int32_t previousLength, int32_t tupletRole,
+                     int32_t tupletSize);
+
+// The counting label of a beat 0.. of the bar: '1' for the first; beats from the tenth on carry
+// the last digit of their number ('0' for 10, '1' for 11, '2' for 12), never a sign.
+char beatCountLabel(int64_t beatNumber);

@@ -1,6 +1,7 @@
 #include "music/staff_positions.h"
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -25,6 +26,25 @@ constexpr std::array<PositionBound, 19> PositionBounds {{
     {56, 12},  {50, 11},  {42, 10},  {36, 9},   {28, 8},  {22, 7},  {14, 6},  {8, 5},   {0, 4},
 }};
 
+// The segments of the height scale: from the natural note `note` (its frequency 55 x 2^(note / 12),
+// its height `height`) up to the frequency where the next segment starts, `perSemitone` per
+// semitone: 5 across whole tones, 10 across the half steps B-C and E-F.
+struct HeightSegment {
+  double below;
+  int32_t note;
+  int32_t height;
+  int32_t perSemitone;
+};
+constexpr std::array<HeightSegment, 19> HeightSegments {{
+    {61.7354, 0, 0, 5},     {65.4064, 2, 10, 10},     {82.4069, 3, 20, 5},     {87.3071, 7, 40, 10},
+    {123.4708, 8, 50, 5},   {130.8128, 14, 80, 10},   {164.8138, 15, 90, 5},   {174.6141, 19, 110, 10},
+    {246.9416, 20, 120, 5}, {261.6256, 26, 150, 10},  {329.6276, 27, 160, 5},  {349.2282, 31, 180, 10},
+    {493.8833, 32, 190, 5}, {523.2511, 38, 220, 10},  {659.2551, 39, 230, 5},  {698.4564, 43, 250, 10},
+    {987.7666, 44, 260, 5}, {1046.5022, 50, 290, 10}, {1318.5102, 51, 300, 5},
+}};
+
+constexpr double LowestHeightFrequency = 55.0;
+
 }  // namespace
 
 int32_t staffPositionOf(int32_t note) {
@@ -38,4 +58,17 @@ int32_t semitoneOfStaffPosition(int32_t position) {
   for (const PositionBound& bound : PositionBounds)
     if (a >= bound.atLeast) return a - bound.k;
   return a;
+}
+
+float staffHeightOfFrequency(double frequency) {
+  if (!(frequency >= LowestHeightFrequency)) return 0.0f;
+  for (const HeightSegment& segment : HeightSegments) {
+    if (frequency < segment.below) {
+      // Semitones above the segment's natural: the logarithm of f / 55 less that of the natural's
+      // ratio 2^(note / 12).
+      const double semitones = 12.0 * (std::log2(frequency / LowestHeightFrequency) - segment.note / 12.0);
+      return static_cast<float>(segment.height + segment.perSemitone * semitones);
+    }
+  }
+  return 0.0f;
 }

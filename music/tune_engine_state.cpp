@@ -15,6 +15,11 @@ int32_t MelodyNotePlaying = 0;
 int32_t ChordPlaying = 0;
 bool Scrolling = false;
 
-std::array<int32_t, FramePitchTableSize> FramePitchFlags {};
-std::array<double, FramePitchTableSize> FramePitchFrequencies {};
-std::array<float, FramePitchTableSize> FramePitchHeights {};
+int32_t AnalysisTimeMs = 0;
+int32_t CountOffBeat = 0;
+int32_t NoteHits = 0;
+
+std::array<uint8_t, FrameTableSize> FrameForcedHit {};
+std::array<int32_t, FrameTableSize> FrameAltPitchFlag {};
+std::array<double, FrameTableSize> FrameAltPitch {};
+std::array<float, FrameTableSize> FrameAltHeight {};

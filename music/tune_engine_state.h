@@ -1,7 +1,9 @@
 #pragma once
-// The tune engine's playback state: its analysis frame, cursors and clocks, and its per-frame
-// tables. The engine plays and scores a tune with them; the screens that start or leave a tune
-// (the lesson preparation, the exercise screen, the Veskon Test, the day statistics) reset them.
+// The tune engine's playback state that other screens touch: its analysis frame, cursors and
+// clocks, the hit counter of the current note and the per-frame tables that the lesson
+// preparation clears. The engine (tunes/) plays and scores a tune with them; the screens that
+// start or leave a tune (the lesson preparation, the exercise screen, the Veskon Test, the
+// introduction, the day statistics) reset them.
 
 #include <array>
 #include <cstdint>
@@ -13,8 +15,8 @@ extern int32_t RecordedFrames;
 // The tune engine's playback state, cleared by the reset of the exercise screen: the time the
 // current page of the performance view began, the tune time at its left edge, the cursors of the
 // melody, chord and beat playback, the AudioClock time of tune time 0, the accompaniment's resume
-// offset, the note being scored, the chord the analysis reached, the sounding melody and chord
-// samples (0 none) and whether the view scrolls.
+// offset in samples, the note being scored, the chord the analysis reached, the sounding melody
+// and chord samples (0 none) and whether the view scrolls.
 extern int32_t PageStartTime;
 extern int32_t ViewLeftTime;
 extern int32_t NextMelodyNote;
@@ -28,10 +30,26 @@ extern int32_t MelodyNotePlaying;
 extern int32_t ChordPlaying;
 extern bool Scrolling;
 
-// The tune engine's per-frame tables (frames 0..6462), cleared when a lesson is prepared: a flag,
-// the sung frequency in Hz that the pitch scoring compares with a note's band, and the height the
-// performance view draws.
-inline constexpr int32_t FramePitchTableSize = 6463;
-extern std::array<int32_t, FramePitchTableSize> FramePitchFlags;
-extern std::array<double, FramePitchTableSize> FramePitchFrequencies;
-extern std::array<float, FramePitchTableSize> FramePitchHeights;
+// The start of the current analysis frame in ms (round(SampleBase x 1000 / 44100)), and the count
+// of the bar during a count-off (1..MeterNumerator; 0 before it).
+extern int32_t AnalysisTimeMs;
+extern int32_t CountOffBeat;
+
+// Frames of the current note whose pitch lay in the note's band; 6 and more make the note count
+// as sung whatever its frames say (the Veskon Test's action 15 sets it).
+extern int32_t NoteHits;
+
+// The per-frame tables, indexed by the 2048-sample analysis frame 0..6463 (frame f covers samples
+// 2048 f .. 2048 f + 2047 of a recording).
+inline constexpr int32_t FrameTableSize = 6464;
+
+// A frame at which the running exercise set NoteHits to 6 (1), else 0.
+extern std::array<uint8_t, FrameTableSize> FrameForcedHit;
+
+// A second pitch in a frame, cleared when a lesson is prepared: 0 when the frame holds one pitch,
+// otherwise the time (ms on the frames' time axis) at which the second pitch begins; its frequency
+// in Hz, which the scoring compares with the next note's band; and its height on the staff scale
+// of the pitch track.
+extern std::array<int32_t, FrameTableSize> FrameAltPitchFlag;
+extern std::array<double, FrameTableSize> FrameAltPitch;
+extern std::array<float, FrameTableSize> FrameAltHeight;

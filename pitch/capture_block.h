@@ -21,5 +21,7 @@ void useDeviceCaptureSource();
 // Takes one block of 2048 samples into CaptureScratch. While capture runs it waits, in sleeps of
 // 1 ms, until a whole block is waiting. Once capture has stopped it does not wait: it takes what
 // is waiting, up to a block, and fills the rest of the block with silence, so that an old block
-// is never taken for new sound.
-void drainCaptureBlock();
+// is never taken for new sound. A running device that delivers no whole block within 2 s has
+// stalled: capture is stopped, the Alert says so, the block is taken as after a stop, and the
+// result is false (true otherwise).
+bool drainCaptureBlock();

@@ -16,10 +16,6 @@
 #include "users/user_store.h"
 #include "veskon/veskon_test_state.h"
 
-int32_t PitchHitScore = 0;
-int32_t OnBeatScore = 0;
-int32_t LoudnessScore = 0;
-int32_t NoteOkScore = 0;
 std::array<int32_t, 14> ExerciseTypeScores {};
 RecordedPerformance LastPerformance;
 

@@ -11,14 +11,13 @@
 
 #include "music/exercise_records.h"
 #include "music/tune_engine_state.h"
+#include "tunes/frame_scoring.h"
 #include "users/user_records.h"
 
-// The score values of the exercise types that the tune engine's scoring writes, and those of the
-// types 9..22 (ExerciseTypeScores, type t at t - 9), which nothing writes yet. 0 at start.
-extern int32_t PitchHitScore;  // types 0, 4, 5, 6
-extern int32_t OnBeatScore;    // type 1
-extern int32_t LoudnessScore;  // type 2
-extern int32_t NoteOkScore;    // type 3, recorded ten times over
+// The score values of the exercise types: those the tune engine's scoring writes
+// (tunes/frame_scoring.h: PitchHitScore for types 0, 4, 5, 6, OnBeatScore type 1, LoudnessScore
+// type 2, NoteOkScore type 3, recorded ten times over), and those of the types 9..22
+// (ExerciseTypeScores, type t at t - 9), which nothing writes yet. 0 at start.
 extern std::array<int32_t, 14> ExerciseTypeScores;
 
 // What the tune engine hands over about a performance: per analysis frame its time on the clock

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include "frame/globals.h"
 #include "frame/toolkit/random_numbers.h"
+#include "platform/file_replacement.h"
 #include "users/day_date.h"
 #include "users/statistics_file_format.h"
 #include "users/text_scrambler.h"
@@ -130,21 +130,6 @@ void writeContent(StatisticsFileSink& sink, int32_t slot, const StatisticsExport
 
 StatisticsExportResult failure(int error) { return {false, std::strerror(error)}; }
 
-// A name for the temporary file beside the target that no other file has.
-int createTemporaryFile(const std::string& path, std::string& temporaryPath) {
-  const size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (name.size() > 100) name.resize(100);
-  for (int32_t attempt = 0; attempt < 100; ++attempt) {
-    temporaryPath = folder + "." + name + "." + std::to_string(::getpid()) + "." + std::to_string(attempt) + ".part";
-    const int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  errno = EEXIST;
-  return -1;
-}
-
 }  // namespace
 
 void useExportWriteRoutine(ExportWriteRoutine routine) { WriteRoutine = routine ? routine : realWrite; }
@@ -167,21 +152,11 @@ std::string statisticsRealText(double value) {
 StatisticsExportResult writeTimeLineStatisticsFile(const std::string& path, const StatisticsExportForm& form) {
   const int32_t slot = findUserSlot(CurrentUserId);
   if (slot < 0) return {false, "no user is started"};
-  if (path.empty() || path.back() == '/') return failure(EISDIR);
+  platform::FileReplacement replacement;
+  if (const int error = platform::beginFileReplacement(path, replacement); error != 0) return failure(error);
 
-  std::string temporaryPath;
-  const int fd = createTemporaryFile(path, temporaryPath);
-  if (fd < 0) return failure(errno);
-
-  StatisticsFileSink sink(fd);
+  StatisticsFileSink sink(replacement.fd);
   writeContent(sink, slot, form);
-  int error = sink.flush();
-  if (error == 0 && ::fdatasync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temporaryPath.c_str(), path.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temporaryPath.c_str());
-    return failure(error);
-  }
+  if (const int error = platform::finishFileReplacement(replacement, sink.flush()); error != 0) return failure(error);
   return {true, {}};
 }

@@ -47,6 +47,7 @@ class FrameTimerTest : public ::testing::Test {
     EarlyWakeCount = 0;
     ReplaySync = false;
     EventTime1 = EventTime2 = EventTime3 = 1 << 30;
+    EventsPending = true;
     AudioClock = 0;
     SampleBase = 0;
     LastTimerCall = VirtualNow;
@@ -142,6 +143,20 @@ TEST_F(FrameTimerTest, AnEventDueBeforeTheBlockWakesEarlyAtMostThreeTimesInARow)
   // Early wakes are 1 ms after the event; the fourth in a row is replaced by a block frame.
   EXPECT_EQ(delays, (std::vector<uint32_t> {11, 11, 11, 48, 11}));
   EXPECT_EQ(early, (std::vector<bool> {true, true, true, false, true}));
+}
+
+TEST_F(FrameTimerTest, NoEarlyWakeWhileEventsAreNotPendingOrNoneIsDue) {
+  CaptureRunning = true;
+  AudioClock = 1000;
+  EventTime1 = 1010;
+  EventsPending = false;
+  runFrameTimer(1);
+  EXPECT_EQ(Scheduled.back(), 48u);  // the next block, 46.44 ms away
+  EXPECT_FALSE(EarlyWake);
+  EventsPending = true;
+  EventTime1 = EventTime2 = EventTime3 = NoEventDue;
+  runFrameTimer(1);
+  EXPECT_FALSE(EarlyWake);
 }
 
 TEST_F(FrameTimerTest, ReplaySyncMeasuresFromTheSyncTime) {

@@ -244,18 +244,18 @@ TEST(ExercisePreparation, IntervalMarksLeaveOutThePartsFirstOrLastNote) {
 
 TEST(ExercisePreparation, ViewScaleCopiesAndClearedFrameTables) {
   const int32_t parts = loadLesson(FourQuarters, "Pitch\n2.0\n0;3;f;3;51;a;27;n.\n");
-  FramePitchFlags[5] = 3;
-  FramePitchFrequencies[6462] = 440.0;
-  FramePitchHeights[0] = 1.5f;
+  FrameAltPitchFlag[5] = 3;
+  FrameAltPitch[6463] = 440.0;
+  FrameAltHeight[0] = 1.5f;
   OriginalTempo = 0;
   prepareExercise(parts, 0);
   // 60 beats a minute: 1000 ms a beat, 2100 / 1000 x 0.034 x 2 pixels per ms.
   EXPECT_FLOAT_EQ(TimeScale, 0.1428f);
   EXPECT_EQ(ViewTimeSpan, 8964);
   EXPECT_EQ(OriginalTempo, 60);
-  EXPECT_EQ(FramePitchFlags[5], 0);
-  EXPECT_EQ(FramePitchFrequencies[6462], 0.0);
-  EXPECT_EQ(FramePitchHeights[0], 0.0f);
+  EXPECT_EQ(FrameAltPitchFlag[5], 0);
+  EXPECT_EQ(FrameAltPitch[6463], 0.0);  // the last frame of the tables
+  EXPECT_EQ(FrameAltHeight[0], 0.0f);
   EXPECT_EQ(OriginalExerciseNotes[2].Pitch, exerciseNote(2).Pitch);
   EXPECT_EQ(OriginalBeatEvents[9].Label, beatEvent(9).Label);
 }

@@ -3,6 +3,7 @@
 
 #include "lessons/note_conversion.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -52,7 +53,10 @@ TEST(NoteConversion, DurationsAndOnsetsInMillisecondsAtTheTempo) {
       {"Q:1/4=90\nL:1/8\nC D E>F", 4, "333 333 500 167", "0 333 667 1167 1333"},
       {"Q:1/4=35\nL:1/4\nC D", 2, "1714 1714", "0 1714 3429"},
       {"Q:1/4=100\nL:1/16\n(3CDE (3FGA", 6, "100 100 100 100 100 100", "0 100 200 300 400 500 600"},
-      {"Q:1/4=72\nL:1/8\n(3C2DE", 3, "556 278 277", "0 556 833 833"},  // the last note takes what is left
+      {"Q:1/4=72\nL:1/8\n(3C2DE", 3, "556 278 277", "0 556 833 1111"},          // the last note takes what is left
+      {"M:6/8\nQ:1/4=60\nL:1/8\n(2CD E", 3, "500 500 500", "0 500 1000 1500"},  // a duplet as written
+      {"Q:1/4=120\nL:1/8\n(4CDEF G", 5, "125 125 125 125 250", "0 125 250 375 500 750"},
+      {"Q:1/4=120\nL:1/4\n(3CDE F", 4, "333 333 334 500", "0 333 667 1000 1500"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tune);
@@ -221,6 +225,55 @@ TEST(NoteConversion, ASampleLessonReadsFromItsThreeFiles) {
   EXPECT_EQ(exerciseChord(4).StartTimeMs, exerciseNote(11).StartTimeMs);
   EXPECT_EQ(partCount, 3);
   EXPECT_EQ(exercisePart(1).Move, 5);
+}
+
+// The chord file of a lesson follows the rhythm of its tune: a chord on every note.
+TEST(NoteConversion, ChordsOfTheTunesRhythmStartWithItsNotes) {
+  const char* rhythms[] = {
+      "(2ab c d",                     // a duplet in 6/8
+      "(3abc d (3e/f/g/ a",           // triplets of eighths and of sixteenths
+      "(3ab/c/ d e f",                // an uneven triplet
+      "a b c d e f g a b c d e f g",  // eighths at 70 lose 3 / 7 ms each to the rounding
+      "(5a/2b6c/4d//e/16 f",          // the tuplet's last note has no length
+  };
+  for (const char* rhythm : rhythms) {
+    SCOPED_TRACE(rhythm);
+    readAndConvert(std::string("M:6/8\nQ:1/4=70\nL:1/8\n") + rhythm);
+    std::string chords = rhythm;
+    for (char& c : chords) {
+      if (c >= 'a' && c <= 'g') c = 'z';
+    }
+    readChords(std::string("M:6/8\nL:1/8\n") + chords);
+    convertAbcChords();
+    ASSERT_EQ(ExerciseChordCount, ExerciseNoteCount);
+    for (int32_t i = 0; i <= ExerciseNoteCount; ++i) {
+      SCOPED_TRACE(i);
+      // Inside a tuplet a chord follows the rounded durations before it: at most 1 ms apart.
+      const int32_t apart = exerciseChord(i).StartTimeMs - exerciseNote(i).StartTimeMs;
+      EXPECT_LE(std::abs(apart), exerciseNote(i).TupletRole >= 2 ? 1 : 0);
+      EXPECT_DOUBLE_EQ(exerciseChord(i).StartTime, exerciseNote(i).StartTime);
+      if (i > 0) {
+        EXPECT_LE(exerciseNote(i - 1).StartTimeMs, exerciseNote(i).StartTimeMs);
+      }
+      if (i < ExerciseNoteCount) {
+        EXPECT_GE(exerciseNote(i).DurationMs, exerciseNote(i).Length > 0 ? 1 : 0);
+      }
+    }
+  }
+}
+
+TEST(NoteConversion, ATupletLastsWhatItsOnsetsSay) {
+  // Each tuplet's durations add up to the time from its first onset to the next note's.
+  const char* tunes[] = {"M:6/8\nQ:1/4=60\nL:1/8\n(2CD E", "Q:1/4=72\nL:1/8\n(3C2DE F", "Q:1/4=90\nL:1/16\n(5CDEFG A",
+                         "Q:1/4=100\nL:1/8\n(3CD/E/ F"};
+  for (const char* tune : tunes) {
+    SCOPED_TRACE(tune);
+    readAndConvert(tune);
+    int32_t sum = 0;
+    int32_t i = 0;
+    for (; exerciseNote(i).TupletRole != 0 || i == 0; ++i) sum += exerciseNote(i).DurationMs;
+    EXPECT_EQ(sum, exerciseNote(i).StartTimeMs);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "lessons/tune_timing.h"
 
 #include <cstdio>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -113,7 +114,8 @@ TEST(TuneTiming, StartTimesAddTheLengthsAndTupletsOfEverySize) {
       {"L:1/8\nC (3DEF G", "0 1 2 3 0", "0.00 8.00 13.33 18.67 24.00 32.00"},
       {"L:1/8\n(2CD E", "1 3 0", "0.00 8.00 16.00 24.00"},                   // '(2' leaves the lengths
       {"L:1/8\n(4CDEF G", "1 2 2 3 0", "0.00 4.00 8.00 12.00 16.00 24.00"},  // four in the time of two
-      {"L:1/4\n(3C D2 E", "1 2 3", "0.00 10.67 32.00 32.00"},                // the tuplet lasts two of its last note
+      {"L:1/4\n(3C D2 E", "1 2 3", "0.00 10.67 32.00 42.67"},                // 2 / 3 of all its lengths
+      {"L:1/8\n(3CDE/ F", "1 2 3 0", "0.00 5.33 10.67 13.33 21.33"},         // F after E, not before it
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -174,6 +176,75 @@ TEST(TuneTiming, TheEndRecordIsAQuarterRestAfterTheLastNote) {
   EXPECT_DOUBLE_EQ(end.StartTime, 24.0);
   EXPECT_EQ(end.FirstBeatEvent, abcNote(2).FirstBeatEvent + 2);
   EXPECT_EQ(end.CountLabel, '2');  // after a pickup of 56 the end falls on beat 2
+}
+
+// Tune fixtures in meters other than 4/4 and with tuplets of other sizes and uneven lengths. What
+// every one of them must keep: start times and beat-event times never go back.
+TEST(TuneTiming, StartAndEventTimesNeverGoBackInAnyMeterOrTuplet) {
+  const char* tunes[] = {
+      "M:6/8\nL:1/8\n(3abc d",
+      "M:6/8\nL:1/8\n(2ab c",
+      "M:4/4\nL:1/8\n(3cde/ f",
+      "M:3/8\nL:1/16\n(3abc (3def g",
+      "M:9/8\nL:1/8\n(4abcd e",
+      "M:4/4\nL:1/4\n(3abc d",
+      "M:12/8\nL:1/8\n(2a2b2 c",
+      "M:2/2\nL:1/8\n(5abcde f",
+      "M:6/8\nL:1/8\nc|(3d2ef g",
+      // A quintuplet whose lengths add up with a rounding error, one of them too short to count.
+      "M:4/4\nL:1/8\n(5a/2z6z/4f//b/16 c",
+  };
+  for (const char* tune : tunes) {
+    SCOPED_TRACE(tune);
+    readTune(tune);
+    for (int32_t i = 1; i <= AbcNoteCount; ++i) EXPECT_LE(abcNote(i - 1).StartTime, abcNote(i).StartTime) << i;
+    for (int32_t j = 1; j < BeatEventCount; ++j) EXPECT_LE(beatEvent(j - 1).Time, beatEvent(j).Time) << j;
+  }
+}
+
+TEST(TuneTiming, TheInnerNotesOfATupletCountWhereTheyStart) {
+  const struct {
+    const char* text;
+    const char* labels;
+    const char* times;
+  } cases[] = {
+      // 6/8: the second note starts at 16 / 3, after the '+' at 4; the third at 32 / 3.
+      {"M:6/8\nL:1/8\n(3abc d", "1e+ta2el+a3", "0.00 2.00 4.00 5.33 6.00 8.00 10.00 10.67 12.00 14.00 16.00"},
+      // A triplet of quarters in 4/4: its notes start at 0, 32 / 3 and 64 / 3.
+      {"M:4/4\nL:1/4\n(3CDE F", "1e+ta2el+a3", "0.00 4.00 8.00 10.67 12.00 16.00 20.00 21.33 24.00 28.00 32.00"},
+      // A duplet in 6/8: its second note starts on the grid and takes that position's place.
+      {"M:6/8\nL:1/8\n(2ab c", "1e+ale+a3", "0.00 2.00 4.00 6.00 8.00 10.00 12.00 14.00 16.00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    readTune(c.text);
+    EXPECT_EQ(eventLabels().substr(0, std::strlen(c.labels)), c.labels);
+    EXPECT_EQ(eventTimes().substr(0, std::strlen(c.times)), c.times);
+  }
+}
+
+TEST(TuneTiming, BeatsPastTheNinthCountWithTheirLastDigit) {
+  readTune("M:12/8\nL:1/8\n|CDEFGABcdefg c");
+  EXPECT_EQ(countLabels(13), "1234567890121");
+  EXPECT_EQ(beatCountLabel(0), '1');
+  EXPECT_EQ(beatCountLabel(8), '9');
+  EXPECT_EQ(beatCountLabel(15), '6');
+}
+
+TEST(TuneTiming, APickupWithATupletOfAnySizeIsTheTimeItTakes) {
+  const struct {
+    const char* text;
+    int32_t pickup;
+  } cases[] = {
+      {"M:4/4\nL:1/8\n(3CDE|F", 48},   // a triplet of eighths takes a quarter
+      {"M:6/8\nL:1/8\n(2CD|E", 32},    // a duplet of eighths as written
+      {"M:4/4\nL:1/8\n(4CDEF|G", 48},  // four in the time of two
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    readTune(c.text);
+    EXPECT_EQ(PickupOffset, c.pickup);
+  }
 }
 
 }  // namespace

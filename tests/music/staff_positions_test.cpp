@@ -2,6 +2,7 @@
 
 #include "music/staff_positions.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "music/notes.h"
@@ -41,6 +42,35 @@ TEST(StaffPositions, AFlatDrawnFiveAboveMapsToTheNaturalAbove) {
   // Above E and B there is no black key: 5 above E4 (200) reads as F4, 5 above B3 (170) as C4.
   EXPECT_EQ(semitoneOfStaffPosition(205), 32);
   EXPECT_EQ(semitoneOfStaffPosition(175), 27);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StaffHeights, NaturalNotesLieAtTheirStaffPositionAndBlackKeysHalfway) {
+  for (int32_t note = 0; note <= 51; ++note) {
+    const float height = staffHeightOfFrequency(55.0 * std::pow(2.0, note / 12.0));
+    if (isBlackKey(note)) {
+      const float below = static_cast<float>(staffPositionOf(note - 1) - 20);
+      const float above = static_cast<float>(staffPositionOf(note + 1) - 20);
+      EXPECT_NEAR(height, (below + above) / 2, 1e-3) << NoteNames[static_cast<size_t>(note)];
+    } else {
+      EXPECT_FLOAT_EQ(height, static_cast<float>(staffPositionOf(note) - 20)) << NoteNames[static_cast<size_t>(note)];
+    }
+  }
+  EXPECT_FLOAT_EQ(staffHeightOfFrequency(440.0), 210.0f);
+  EXPECT_NEAR(staffHeightOfFrequency(466.1638), 215.0f, 1e-3);
+}
+
+TEST(StaffHeights, FrequenciesOutsideTheScaleHaveNoHeight) {
+  EXPECT_EQ(staffHeightOfFrequency(54.9), 0.0f);
+  EXPECT_EQ(staffHeightOfFrequency(0.0), 0.0f);
+  EXPECT_EQ(staffHeightOfFrequency(6.0), 0.0f);  // a detector status
+  EXPECT_EQ(staffHeightOfFrequency(1318.5102), 0.0f);
+  const float top = staffHeightOfFrequency(1318.5);
+  EXPECT_LT(top, 320.0f);
+  EXPECT_GT(top, 319.9f);
 }
 
 }  // namespace
