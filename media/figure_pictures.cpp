@@ -1,6 +1,7 @@
 // The mascot's pictures: the loop animation (Images8), the status-bar pictures (Images9) and the
 // figures of the animations (Images6).
 
+#include <algorithm>
 #include <cmath>
 
 #include "media/canvas.h"
@@ -14,48 +15,58 @@ constexpr double Pi = 3.14159265358979323846;
 
 const Rgba NoteBlue {0.2f, 0.35f, 0.75f, 1};
 
-// Figure frames of Images6 (190 x 210): each animation runs 27 frames and loops.
+// Figure frames of Images6 (190 x 210): each animation runs 27 frames and loops. The performance
+// view moves the figure along with the playback position and shows one frame per analysis frame:
+// Zorbo walks while he sings a note or keeps quiet through a rest (the two loops step alike, so
+// that a change between them keeps his feet), and before a struck note he winds up (kick 1),
+// kicks (kick 2), comes back (kick 1) and sings.
 enum class Animation { Sing, Kick1, Kick2, Rest, Clap, Wave };
+
+// One walking step per half loop: the raised leg, the body's bob and the swing of the arms.
+void walk(MascotPose& pose, double phase) {
+  const double step = std::sin(phase);
+  pose.leftLeg = 0.32 * std::max(0.0, step);
+  pose.rightLeg = 0.32 * std::max(0.0, -step);
+  pose.origin.y -= 2.5 * std::abs(step);
+  pose.lean = 0.03 * step;
+  pose.tailSwing = 0.7 * std::sin(phase + 0.8);
+}
 
 MascotPose figurePose(Animation animation, int32_t frame) {
   const double phase = 2 * Pi * frame / 27.0;
   MascotPose pose;
   switch (animation) {
     case Animation::Sing:
-      pose.mouthOpen = 0.45 + 0.45 * std::sin(phase * 2);
+      walk(pose, phase);
+      pose.mouthOpen = 0.5 + 0.4 * std::sin(phase * 2);
       pose.eyes = EyeKind::Happy;
       pose.headTilt = 0.08 * std::sin(phase);
       pose.leftArm = 0.9 + 0.25 * std::sin(phase);
       pose.rightArm = 0.9 + 0.25 * std::sin(phase + Pi);
-      pose.tailSwing = std::sin(phase);
       break;
     case Animation::Kick1:
     case Animation::Kick2: {
-      const double kick = 0.5 - 0.5 * std::cos(phase);
-      if (animation == Animation::Kick1) {
-        pose.rightLeg = 0.2 + 1.1 * kick;
-        pose.rightArm = 1.4 + 0.4 * kick;
-        pose.leftArm = 0.5;
-        pose.lean = -0.05 * kick;
-      } else {
-        pose.leftLeg = 0.2 + 1.1 * kick;
-        pose.leftArm = 1.4 + 0.4 * kick;
-        pose.rightArm = 0.5;
-        pose.lean = 0.05 * kick;
-      }
-      pose.mouthOpen = 0.3;
+      // The kicking leg and the arms hold their place through the loop; the tail and the breath
+      // go on.
+      const bool full = animation == Animation::Kick2;
+      pose.rightLeg = full ? 1.25 : 0.6;
+      pose.rightArm = full ? 1.55 : 1.15;
+      pose.leftArm = full ? 1.25 : 0.95;
+      pose.lean = full ? -0.07 : -0.035;
+      pose.headTilt = full ? -0.06 : -0.03;
+      pose.mouthOpen = full ? 0.35 : 0.15;
       pose.eyes = EyeKind::Wide;
       pose.tailSwing = 0.6 * std::sin(phase);
+      pose.breathe = std::sin(phase);
       break;
     }
     case Animation::Rest:
-      pose.eyes = EyeKind::Closed;
-      pose.sitting = true;
-      pose.breathe = std::sin(phase);
-      pose.leftArm = 0.25;
-      pose.rightArm = 0.25;
-      pose.headTilt = 0.12;
-      pose.tailSwing = 0.3 * std::sin(phase);
+      walk(pose, phase);
+      pose.eyes = (frame == 9 || frame == 10) ? EyeKind::Closed : EyeKind::Open;  // a blink
+      pose.lookX = 0.5;
+      pose.leftArm = 0.4 + 0.15 * std::sin(phase);
+      pose.rightArm = 0.4 + 0.15 * std::sin(phase + Pi);
+      pose.breathe = std::sin(phase * 2);
       break;
     case Animation::Clap: {
       const double clap = 0.5 + 0.5 * std::sin(phase * 2);
@@ -81,17 +92,19 @@ MascotPose figurePose(Animation animation, int32_t frame) {
 
 void drawFigurePicture(Canvas& canvas, int32_t entry) {
   if (entry >= 162 && entry <= 173) {
-    // The conductor of the count-off: the baton swings from up to down over the twelve pictures.
+    // The conductor of the count-off. Within each beat the view shows 162, 163 .. 173, 173 .. 162:
+    // the baton strikes its lowest point on the beat (162) and rises to its highest half a beat
+    // later (173); Zorbo calls the count as the baton comes down.
     const double t = (entry - 162) / 11.0;
     MascotPose pose;
     pose.origin = {95, 96};
     pose.baton = true;
-    pose.rightArm = 2.7 - 1.9 * t;
-    pose.leftArm = 0.9 + 0.3 * t;
+    pose.rightArm = 0.8 + 1.9 * t;
+    pose.leftArm = 1.2 - 0.3 * t;
     pose.eyes = EyeKind::Open;
     pose.lookX = 0.6;
-    pose.mouthOpen = 0.25 * t;
-    pose.headTilt = 0.06 - 0.12 * t;
+    pose.mouthOpen = 0.3 * (1 - t);
+    pose.headTilt = -0.06 + 0.12 * t;
     drawMascot(canvas, pose);
     return;
   }
@@ -110,10 +123,6 @@ void drawFigurePicture(Canvas& canvas, int32_t entry) {
     const double rise = frame / 27.0;
     drawMusicSign(canvas, {150 + 8 * std::sin(rise * 2 * Pi), 70 - 50 * rise}, 22,
                   withAlpha(NoteBlue, static_cast<float>(0.9 - 0.6 * rise)));
-  } else if (animation == Animation::Rest) {
-    const double rise = frame / 27.0;
-    drawStrokeText(canvas, "Z", 140 + 10 * rise, 50 - 25 * rise, 12 + 6 * rise, 2.5,
-                   withAlpha(NoteBlue, static_cast<float>(1 - 0.7 * rise)));
   }
 }
 

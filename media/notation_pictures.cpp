@@ -4,6 +4,13 @@
 // note's reference height and 2 pixels left of its x; the note head's centre lies 20 pixels below
 // the reference height and 18 pixels right of x, that is at column 20, row 53 of the picture. Staff
 // lines are 20 pixels apart.
+//
+// The performance view draws the beams of a group as bands from 25 pixels right of a note's x,
+// 24..29 pixels above its reference height: the stem stands on the head's right edge at column
+// 28.2 (x + 26.2), so that a beam meets it, and reaches row 2 (31 above the reference height).
+// A stem extension (placed with its top 35 above the beam line) runs from the beam down to row 58,
+// 23 below the beam line: inside the head of a note that lies on the line, and over the stem of a
+// note up to 54 below it.
 
 #include <cmath>
 #include <string>
@@ -24,9 +31,11 @@ const Rgba PhaseColours[4] = {
     {0.13f, 0.13f, 0.15f, 1}, {0.36f, 0.66f, 0.12f, 1}, {0.0f, 0.55f, 0.85f, 1}, {0.85f, 0.35f, 0.05f, 1}};
 
 const Point HeadCentre {20, 53};
+constexpr double StemColumn = 28.2;
+constexpr double StemWidth = 2.6;
 
 void drawNoteHead(Canvas& canvas, Point centre, bool hollow, bool whole, Rgba colour) {
-  const double rx = whole ? 12.5 : 11, ry = whole ? 8.8 : 8;
+  const double rx = whole ? 12.5 : 10.2, ry = whole ? 8.8 : 7.8;
   const double tilt = whole ? 0 : -0.35;
   const Shape head = ellipse(centre, rx, ry, tilt);
   if (!hollow) {
@@ -38,7 +47,7 @@ void drawNoteHead(Canvas& canvas, Point centre, bool hollow, bool whole, Rgba co
 }
 
 void drawStem(Canvas& canvas, double x, double fromRow, double toRow, Rgba colour) {
-  canvas.paint(stroke({{x, fromRow}, {x, toRow}}, 2.6), colour);
+  canvas.paint(stroke({{x, fromRow}, {x, toRow}}, StemWidth), colour);
 }
 
 // Flags hanging from the top of an up stem at (x, top).
@@ -91,7 +100,7 @@ void drawNoteSymbol(Canvas& canvas, int32_t slot, Rgba colour) {
   const bool dotted = slot == 1 || slot == 3 || slot == 5 || slot == 7;
   const int32_t flags = slot <= 1 ? 2 : slot <= 3 ? 1 : 0;
   drawNoteHead(canvas, HeadCentre, hollow, whole, colour);
-  const double stemX = HeadCentre.x + 9.8;
+  const double stemX = StemColumn;
   if (!whole) drawStem(canvas, stemX, HeadCentre.y - 2, 2, colour);
   if (flags > 0) drawFlags(canvas, stemX, 2, flags, colour);
   if (dotted) drawDot(canvas, {HeadCentre.x + 20, HeadCentre.y - 4}, colour);
@@ -217,8 +226,8 @@ void drawNotationPicture(Canvas& canvas, int32_t entry) {
   if (entry == 1) return drawBassClef(canvas, ink);
   if (entry <= 16) return drawKeySignature(canvas, entry, ink);
   if (entry <= 37) return drawTimeSignature(canvas, entry, ink);
-  if (entry <= 40) {  // stem extensions, from the beam (rows 6..11) down to the picture's bottom
-    canvas.paint(stroke({{HeadCentre.x + 9.8, 6}, {HeadCentre.x + 9.8, 67}}, 2.6), PhaseColours[entry - 38]);
+  if (entry <= 40) {  // stem extensions, from the beam (rows 6..11) down to row 58
+    canvas.paint(stroke({{StemColumn, 6}, {StemColumn, 58}}, StemWidth), PhaseColours[entry - 38]);
     return;
   }
   if (entry <= 43) {  // tie and slur arcs

@@ -4,20 +4,22 @@
 // "A495,121/3" an area marker with its picture, "L5w4" a line strip of five vertices at width 4,
 // "P4w2" separate lines, "T" a text, "m760,4" a small marker, "O20,50" an octave picture, "I" a
 // textured picture, "W" a widget, "U" the popup list, "R" an arrow, "B" a status bar, "X2" a GL state
-// switch (GlSwitch value), "V3" triangles, "G" a log line.
+// switch (GlSwitch value), "V3" triangles, "G" a log line, "D3w3" three points of size 3, "_5" five
+// underscores.
 
 #include <string>
 
 #include "grid/grid_draw_list.h"
 
-inline std::string commandWords(const GridDrawList& list) {
+template <int32_t V, int32_t C, int32_t T>
+std::string commandWords(const DrawList<V, C, T>& list) {
   std::string text;
   auto number = [](float value) {
     const long whole = static_cast<long>(value);
     return static_cast<float>(whole) == value ? std::to_string(whole) : std::to_string(value);
   };
   for (int32_t c = 0; c < list.commandCount; ++c) {
-    const GridCommand& command = list.commands[c];
+    const GridCommand& command = list.commands[static_cast<size_t>(c)];
     if (c > 0) text += " ";
     switch (command.kind) {
       case GridCommandKind::Quads: text += "Q" + std::to_string(command.count); break;
@@ -41,6 +43,10 @@ inline std::string commandWords(const GridDrawList& list) {
       case GridCommandKind::State: text += "X" + std::to_string(command.value); break;
       case GridCommandKind::Triangles: text += "V" + std::to_string(command.count); break;
       case GridCommandKind::LogLine: text += "G"; break;
+      case GridCommandKind::Points:
+        text += "D" + std::to_string(command.count) + "w" + number(command.lineWidth);
+        break;
+      case GridCommandKind::Underscores: text += "_" + std::to_string(command.value); break;
     }
   }
   return text;
