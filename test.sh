@@ -6,7 +6,7 @@ set -euo pipefail
 ZELVARO_ROOT=$(cd "$(dirname "$0")" && pwd)
 source "$ZELVARO_ROOT/scripts/setup.sh"
 
-zelvaro_install_packages
+zelvaro_install_packages "${ZELVARO_TEST_PACKAGES[@]}"
 jobs=$(nproc)
 # The read-back tests share one Xvfb display; now and then a test process cannot connect to it
 # ("failed to open display") although the display serves every other test. Such a test runs once
