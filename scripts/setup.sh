@@ -56,3 +56,33 @@ zelvaro_data_folder() {
   local data_home=${XDG_DATA_HOME:-$HOME/.local/share}
   echo "$data_home/Brevantis/Zelvaro"
 }
+
+# The display of the read-back tests: one Xvfb for all of them, started with -noreset (a server
+# that resets when its last client leaves drops the connections being made meanwhile) and asked for
+# a free display number (-displayfd), so that test runs side by side do not collide. Exports
+# DISPLAY; zelvaro_stop_test_display ends that Xvfb by its process id.
+ZELVARO_DISPLAY_PID=
+zelvaro_start_test_display() {
+  local folder number=
+  folder=$(mktemp -d)
+  mkfifo "$folder/number"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$folder/number" >/dev/null 2>"$folder/log" &
+  ZELVARO_DISPLAY_PID=$!
+  read -r number <"$folder/number" || true
+  if [ -z "$number" ]; then
+    echo "Xvfb did not start:" >&2
+    cat "$folder/log" >&2
+    rm -rf "$folder"
+    return 1
+  fi
+  rm -rf "$folder"
+  export DISPLAY=":$number"
+}
+
+zelvaro_stop_test_display() {
+  if [ -n "$ZELVARO_DISPLAY_PID" ]; then
+    kill "$ZELVARO_DISPLAY_PID" 2>/dev/null || true
+    wait "$ZELVARO_DISPLAY_PID" 2>/dev/null || true
+    ZELVARO_DISPLAY_PID=
+  fi
+}
