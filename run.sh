@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, creates the data folder with its generated media and starts
-# Zelvaro.
+# Installs what is missing, builds the program and its media (nothing else: no tests, no
+# benchmarks), creates the data folder with the generated media and starts Zelvaro.
 set -euo pipefail
 ZELVARO_ROOT=$(cd "$(dirname "$0")" && pwd)
 source "$ZELVARO_ROOT/scripts/setup.sh"
 
 zelvaro_install_packages
-zelvaro_build build -DCMAKE_BUILD_TYPE=Release
+zelvaro_build build -DCMAKE_BUILD_TYPE=Release -DZELVARO_TESTS=OFF -DZELVARO_BENCHMARKS=OFF -- zelvaro media_data
 "$ZELVARO_ROOT/media/install_data_folder.sh" "$ZELVARO_ROOT/build" "$(zelvaro_data_folder)"
 
 if [ -z "${DISPLAY:-}" ]; then

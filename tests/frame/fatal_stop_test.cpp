@@ -9,6 +9,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "support/test_process.h"
+
 namespace {
 
 std::string readFile(const std::string& path) {
@@ -21,9 +23,10 @@ std::string readFile(const std::string& path) {
 class FatalStopTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // Tests run in parallel processes: each gets a log of its own.
+    // Tests run in parallel processes: each gets a log of its own, which the process of a death
+    // test's statement writes.
     path_ = ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-            std::to_string(getpid()) + "_debug.txt";
+            std::to_string(testProcessId()) + "_debug.txt";
     std::remove(path_.c_str());
   }
   void TearDown() override { std::remove(path_.c_str()); }

@@ -13,6 +13,7 @@
 #include "grid/pitch_cell_frequency.h"
 #include "grid/pitch_cell_label.h"
 #include "grid_test_owners.h"
+#include "support/test_process.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ TEST(GridModelExitTest, StopsWriteTheirLineAndExitWithTheSameCodeForBothOwners) 
       {"octave shift at level 0", [&](TestOwners& o, bool i) { shiftCellByOctaves(owner(o, i), 0, 0, 58, 58, 58); },
        18735, 235},
   };
-  const std::string path = ::testing::TempDir() + "grid_model_debug.txt";
+  // The log of this test process, which the processes of its death tests' statements write.
+  const std::string path = ::testing::TempDir() + "grid_model_debug_" + std::to_string(testProcessId()) + ".txt";
   for (const Case& c : cases) {
     for (bool introduction : {false, true}) {
       SCOPED_TRACE(testing::Message() << c.what << (introduction ? " (introduction)" : " (test)"));

@@ -18,6 +18,7 @@
 #include "intro/narration_clips.h"
 #include "intro/narration_plan.h"
 #include "support/intro_recording_effects.h"
+#include "support/test_process.h"
 
 namespace {
 
@@ -399,7 +400,7 @@ std::string readFile(const std::string& path) {
 }
 
 TEST(IntroductionChapters, AChangePastTheLastChapterIsFatalStop7005) {
-  const std::string logPath = ::testing::TempDir() + "intro_7005_" + std::to_string(getpid()) + "_debug.txt";
+  const std::string logPath = ::testing::TempDir() + "intro_7005_" + std::to_string(testProcessId()) + "_debug.txt";
   std::remove(logPath.c_str());
   EXPECT_EXIT(
       {

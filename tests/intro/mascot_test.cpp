@@ -12,6 +12,7 @@
 #include "intro/mascot_figures.h"
 #include "intro/mascot_lip_sync.h"
 #include "support/grid_list_text.h"
+#include "support/test_process.h"
 
 namespace intro {
 namespace {
@@ -136,7 +137,7 @@ std::string readFile(const std::string& path) {
 }
 
 TEST(MascotExitTest, UnknownFigureLogsBeforeTheStopLine) {
-  const std::string path = testing::TempDir() + "mascot_debug.txt";
+  const std::string path = testing::TempDir() + "mascot_debug_" + std::to_string(testProcessId()) + ".txt";
   std::remove(path.c_str());
   EXPECT_EXIT(
       {

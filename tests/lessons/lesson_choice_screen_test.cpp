@@ -21,6 +21,7 @@
 #include "lessons/exercise_screen.h"
 #include "lessons/lesson_settings.h"
 #include "lessons/note_selection_screen.h"
+#include "option_globals_keeper.h"
 #include "support/fatal_stop_catcher.h"
 #include "support/gl_test_window.h"
 #include "support/toolkit_state.h"
@@ -105,6 +106,8 @@ class LessonChoiceTest : public testing::Test {
   }
 
   std::string folder_;
+  // Leaving for the exercise options copies the lesson's values into the option globals.
+  OptionGlobalsKeeper optionGlobals_;
 };
 
 TEST_F(LessonChoiceTest, EnteringShowsTheSavedOctavesAndShadesTheOthersInThePicture) {

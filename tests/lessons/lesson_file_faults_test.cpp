@@ -13,6 +13,7 @@
 #include "frame/toolkit/random_numbers.h"
 #include "lesson_test_support.h"
 #include "support/fatal_stop_catcher.h"
+#include "support/test_process.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ class LessonFileStopLog : public ::testing::Test {
  protected:
   void SetUp() override {
     logPath_ = ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-               std::to_string(getpid()) + "_debug.txt";
+               std::to_string(testProcessId()) + "_debug.txt";
     std::remove(logPath_.c_str());
   }
   void TearDown() override { std::remove(logPath_.c_str()); }

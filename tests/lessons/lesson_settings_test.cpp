@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "option_globals_keeper.h"
 #include "support/fatal_stop_catcher.h"
 
 namespace {
@@ -20,9 +21,15 @@ std::string optionGlobals() {
          std::to_string(ShowAmplitudeEnvelope);
 }
 
-TEST(LessonSettings, OptionGlobalsBeforeAndAfterALessonCopy) {
+// Every test begins with the globals as the program starts with them, whatever the tests before it
+// in the process did.
+class LessonSettings : public ::testing::Test {
+ protected:
+  void SetUp() override { ProgramStartOptionGlobals.restore(); }
+};
+
+TEST_F(LessonSettings, OptionGlobalsBeforeAndAfterALessonCopy) {
   // Before any copy: the program's own defaults.
-  Tempo = 0;
   EXPECT_EQ(optionGlobals(),
             "voice 1 countoff 0 tempo 0 sensitivity 50 pitchview 1 scope 1 songvoice 1 clicks 3 accompaniment 1 "
             "reference 0 kick 0 accuracy 12 envelope 1");
@@ -62,7 +69,7 @@ TEST(LessonSettings, OptionGlobalsBeforeAndAfterALessonCopy) {
   }
 }
 
-TEST(LessonSettings, ACopyForNoLessonStopsAndChangesNothing) {
+TEST_F(LessonSettings, ACopyForNoLessonStopsAndChangesNothing) {
   copyLessonSettings(2);
   const std::string before = optionGlobals();
   for (int32_t lesson : {0, 5, -1}) {
@@ -71,7 +78,7 @@ TEST(LessonSettings, ACopyForNoLessonStopsAndChangesNothing) {
   }
 }
 
-TEST(LessonSettings, EveryLessonHasATitleAndAFolderButLessonZeroNoDefaults) {
+TEST_F(LessonSettings, EveryLessonHasATitleAndAFolderButLessonZeroNoDefaults) {
   EXPECT_EQ(LessonTitles[0], "NoLessonSelected");
   EXPECT_EQ(LessonFolderNames[3], "Lesson2");
   EXPECT_EQ(LessonSettingsTable.size(), 4u);

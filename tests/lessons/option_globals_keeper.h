@@ -1,66 +1,80 @@
 #pragma once
-// Keeps the exercise option globals as they are when it is made and puts them back when it goes,
-// so that tests which set up lessons leave the program-start values for the tests after them.
+// The exercise option globals as one value: the values at program start, and a keeper that puts
+// back on leaving what it found, so that tests which set up lessons leave the globals as they were
+// for the tests after them.
 
 #include <cstdint>
 
 #include "lessons/lesson_settings.h"
 
+struct OptionGlobals {
+  int32_t reference, voice;
+  uint8_t kick, blind, restart;
+  int32_t countOff, tempo, sensitivity, accuracy;
+  uint8_t pitch, envelope, amplitude, onBeat, counting, scope, zorbo;
+  int32_t songVoice;
+  uint8_t chords;
+  int32_t clicks;
+  uint8_t accompaniment;
+
+  static OptionGlobals current() {
+    return {ReferenceNoteOption,
+            AssistanceVoice,
+            RhythmKick,
+            BlindExercise,
+            RestartFailedPart,
+            CountOffType,
+            Tempo,
+            PitchSensitivity,
+            BeatAccuracy,
+            ShowPitchProgression,
+            ShowAmplitudeEnvelope,
+            ShowAmplitudeProgression,
+            ShowOnBeatHints,
+            ShowCountingHints,
+            ShowScope,
+            ShowZorbo,
+            SongPartVoice,
+            PlayGuitarChords,
+            BeatClicks,
+            PlayAccompaniment};
+  }
+
+  void restore() const {
+    ReferenceNoteOption = reference;
+    AssistanceVoice = voice;
+    RhythmKick = kick;
+    BlindExercise = blind;
+    RestartFailedPart = restart;
+    CountOffType = countOff;
+    Tempo = tempo;
+    PitchSensitivity = sensitivity;
+    BeatAccuracy = accuracy;
+    ShowPitchProgression = pitch;
+    ShowAmplitudeEnvelope = envelope;
+    ShowAmplitudeProgression = amplitude;
+    ShowOnBeatHints = onBeat;
+    ShowCountingHints = counting;
+    ShowScope = scope;
+    ShowZorbo = zorbo;
+    SongPartVoice = songVoice;
+    PlayGuitarChords = chords;
+    BeatClicks = clicks;
+    PlayAccompaniment = accompaniment;
+  }
+};
+
+// Taken before any test runs: the globals hold their initial values from the start of the
+// process, before any initialization that runs code.
+inline const OptionGlobals ProgramStartOptionGlobals = OptionGlobals::current();
+
 class OptionGlobalsKeeper {
  public:
-  OptionGlobalsKeeper()
-      : reference_(ReferenceNoteOption),
-        voice_(AssistanceVoice),
-        kick_(RhythmKick),
-        blind_(BlindExercise),
-        restart_(RestartFailedPart),
-        countOff_(CountOffType),
-        tempo_(Tempo),
-        sensitivity_(PitchSensitivity),
-        accuracy_(BeatAccuracy),
-        pitch_(ShowPitchProgression),
-        envelope_(ShowAmplitudeEnvelope),
-        amplitude_(ShowAmplitudeProgression),
-        onBeat_(ShowOnBeatHints),
-        counting_(ShowCountingHints),
-        scope_(ShowScope),
-        zorbo_(ShowZorbo),
-        songVoice_(SongPartVoice),
-        chords_(PlayGuitarChords),
-        clicks_(BeatClicks),
-        accompaniment_(PlayAccompaniment) {}
-  ~OptionGlobalsKeeper() {
-    ReferenceNoteOption = reference_;
-    AssistanceVoice = voice_;
-    RhythmKick = kick_;
-    BlindExercise = blind_;
-    RestartFailedPart = restart_;
-    CountOffType = countOff_;
-    Tempo = tempo_;
-    PitchSensitivity = sensitivity_;
-    BeatAccuracy = accuracy_;
-    ShowPitchProgression = pitch_;
-    ShowAmplitudeEnvelope = envelope_;
-    ShowAmplitudeProgression = amplitude_;
-    ShowOnBeatHints = onBeat_;
-    ShowCountingHints = counting_;
-    ShowScope = scope_;
-    ShowZorbo = zorbo_;
-    SongPartVoice = songVoice_;
-    PlayGuitarChords = chords_;
-    BeatClicks = clicks_;
-    PlayAccompaniment = accompaniment_;
-  }
+  OptionGlobalsKeeper() : kept_(OptionGlobals::current()) {}
+  ~OptionGlobalsKeeper() { kept_.restore(); }
   OptionGlobalsKeeper(const OptionGlobalsKeeper&) = delete;
   OptionGlobalsKeeper& operator=(const OptionGlobalsKeeper&) = delete;
 
  private:
-  int32_t reference_, voice_;
-  uint8_t kick_, blind_, restart_;
-  int32_t countOff_, tempo_, sensitivity_, accuracy_;
-  uint8_t pitch_, envelope_, amplitude_, onBeat_, counting_, scope_, zorbo_;
-  int32_t songVoice_;
-  uint8_t chords_;
-  int32_t clicks_;
-  uint8_t accompaniment_;
+  OptionGlobals kept_;
 };

@@ -4,38 +4,22 @@
 
 #include <GL/freeglut.h>
 #include <GL/gl.h>
-#include <X11/Xlib.h>
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <vector>
 #include <zlib.h>
 
 #include "app/main_program.h"
 #include "frame/globals.h"
 
-// Whether the display takes a connection. The tests run in parallel against one Xvfb server, which
-// may now and then not take a new client at once; GLUT would end the test process on the spot.
-inline bool displayAnswers() {
-  for (int attempt = 0; attempt < 40; ++attempt) {
-    if (Display* display = XOpenDisplay(nullptr)) {
-      XCloseDisplay(display);
-      return true;
-    }
-    usleep(250000);
-  }
-  return false;
-}
-
 // Opens the window once per test process; false when no display is available.
 inline bool openTestWindow() {
   static int window = 0;
   if (window != 0) return true;
   if (!std::getenv("DISPLAY")) return false;
-  // A display that still takes no connection fails the test in glutInit, as it always did.
-  if (!displayAnswers()) std::fprintf(stderr, "the display %s takes no connection\n", std::getenv("DISPLAY"));
   int argc = 1;
   char name[] = "toolkit_tests";
   char* argv[] = {name, nullptr};

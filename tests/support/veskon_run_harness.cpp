@@ -51,12 +51,13 @@ void openNullSoundOutput() {
 }  // namespace
 
 void prepareEnvironment() {
+  // Other tests of the process may have put in clocks of their own.
+  platform::useClock(platform::ClockRoutines {virtualElapsed, virtualTicks, virtualSleep});
   static bool prepared = false;
   if (prepared) return;
   prepared = true;
   WindowWidth = 1124;
   WindowHeight = 765;
-  platform::useClock(platform::ClockRoutines {virtualElapsed, virtualTicks, virtualSleep});
   openNullSoundOutput();
   loadSoundSamples(320);
   loadSoundSamples(357);

@@ -54,7 +54,8 @@ struct NoteRecord {
 extern int32_t VirtualNow;
 inline constexpr int32_t HarnessToday = 45000;
 
-// Once per process: the clock, the sound objects, the data folder with its user (ID 1, current).
+// The virtual clock in every call; once per process: the sound objects, the data folder with its
+// user (ID 1, current).
 void prepareEnvironment();
 
 class RunHarness {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "frame/globals.h"
+#include "frame/toolkit/picture_loaders.h"
 #include "support/fatal_stop_catcher.h"
 #include "support/gl_test_window.h"
 #include "support/grid_list_text.h"
@@ -126,7 +127,11 @@ TEST(TestScreenPanelsTest, EachPictureSetIsReadOnce) {
   if (!openTestWindow()) GTEST_SKIP() << "no display";
   PictureDataFolder = std::string(ZELVARO_BUILD_DIR) + "/media/data/";
   if (!std::filesystem::exists(PictureDataFolder + "images.prod/Images44")) GTEST_SKIP() << "no generated pictures";
-  ASSERT_FALSE(Images44Loaded);
+  // As in a program run that has not shown them yet.
+  Images44Loaded = false;
+  Images53Loaded = false;
+  Images44Textures.fill(0);
+  Images53Textures.fill(0);
   loadImages44();
   loadImages53();
   ASSERT_TRUE(Images44Loaded);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frame/globals.h"
+#include "frame/toolkit/random_numbers.h"
 #include "frame/toolkit/screen_pattern.h"
 #include "grid/grid_levels.h"
 #include "support/fatal_stop_catcher.h"
@@ -43,9 +44,15 @@ std::string shotPath(const std::string& name) {
 
 bool greenDominates(const std::array<int, 3>& p) { return p[1] - p[0] > 40 && p[1] - p[2] > 40; }
 
+// Each run draws the same targets, whichever tests ran before it in the process.
+class VeskonDrawing : public ::testing::Test {
+ protected:
+  void SetUp() override { seedRandom(20240601); }
+};
+
 }  // namespace
 
-TEST(VeskonDrawing, AStripRunDrawsEveryStateAndKeepsScreenshotsOfCountdownAnswerAndFeedback) {
+TEST_F(VeskonDrawing, AStripRunDrawsEveryStateAndKeepsScreenshotsOfCountdownAnswerAndFeedback) {
   if (!openTestWindow()) GTEST_SKIP() << "no display";
   KeepFrames keep;
   RunHarness harness;
@@ -76,7 +83,7 @@ TEST(VeskonDrawing, AStripRunDrawsEveryStateAndKeepsScreenshotsOfCountdownAnswer
   EXPECT_EQ(shots, 3);
 }
 
-TEST(VeskonDrawing, APointerBetweenTheCellsOfTheLevel8BoardShowsNothingAndDoesNotStop) {
+TEST_F(VeskonDrawing, APointerBetweenTheCellsOfTheLevel8BoardShowsNothingAndDoesNotStop) {
   if (!openTestWindow()) GTEST_SKIP() << "no display";
   RunHarness harness;
   harness.start(RunOptions {.level = 8, .mask = 15});
@@ -98,7 +105,7 @@ TEST(VeskonDrawing, APointerBetweenTheCellsOfTheLevel8BoardShowsNothingAndDoesNo
   EXPECT_EQ(AnsweredCell, 1);
 }
 
-TEST(VeskonDrawing, AddModeMarksTheTargetsAreaOnTheStripAtTheFineLevels) {
+TEST_F(VeskonDrawing, AddModeMarksTheTargetsAreaOnTheStripAtTheFineLevels) {
   if (!openTestWindow()) GTEST_SKIP() << "no display";
   KeepFrames keep;
   RunHarness harness;

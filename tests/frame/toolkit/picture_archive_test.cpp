@@ -8,6 +8,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 #include <zlib.h>
 
@@ -107,8 +108,9 @@ void padToBlocks(Bytes& archive) {
 class PictureArchiveTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Test runs side by side each write their own file.
     path_ = ::testing::TempDir() + "picture_archive_test_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + std::to_string(getpid());
   }
   void TearDown() override {
     closePictureArchive();
