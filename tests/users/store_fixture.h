@@ -136,7 +136,6 @@ inline const DiskRoutines& scriptedDisk() {
       [](int fd) { return scriptStep() ? realDiskRoutines().syncFile(fd) : -1; },
       [](int fd) { return scriptStep() ? realDiskRoutines().syncFolder(fd) : -1; },
       [](int fd, int64_t size) { return scriptStep() ? realDiskRoutines().setFileSize(fd, size) : -1; },
-      [](int fd, int64_t size) { return scriptStep() ? realDiskRoutines().reserveSpace(fd, size) : errno; },
       [](const char* path) { return scriptStep() ? realDiskRoutines().removeFile(path) : -1; },
       [](const char* from, const char* to) { return scriptStep() ? realDiskRoutines().renameFile(from, to) : -1; },
   };
@@ -158,7 +157,6 @@ inline const DiskRoutines& memoryOnlyDisk() {
       [](int, const void*, unsigned long size, int64_t) { return static_cast<long>(size); },
       [](int) { return 0; },
       [](int) { return 0; },
-      [](int, int64_t) { return 0; },
       [](int, int64_t) { return 0; },
       [](const char*) { return 0; },
       [](const char*, const char*) { return 0; },
