@@ -804,8 +804,11 @@ void createDataFiles(const DataFile* files, int32_t count, const FileStops& stop
     if (i == count - 1 && beforeLastFile) beforeLastFile();
     writeNewFile(files[i], dataFilePath(files[i]) + NewFileSuffix, stops);
   }
+  // The last file marks the installation: the others are in place for good (their folder
+  // entries synced) before it is renamed, so that no power loss can keep it without them.
   for (int32_t i = 0; i < count; ++i) {
     const std::string path = dataFilePath(files[i]);
+    if (i == count - 1 && i > 0 && !syncFolderOf(path)) stopForFile(stops.transfer, path, errno);
     if (Disk.renameFile((path + NewFileSuffix).c_str(), path.c_str()) != 0) stopForFile(stops.transfer, path, errno);
   }
   guard.release();

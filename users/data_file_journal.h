@@ -22,8 +22,9 @@
 // that writes TimeLineTable directly must save with saveUsersFile.
 //
 // New files (a new installation) are written complete under a temporary name, synced, and renamed
-// into place: the users file last, because a valid users file is what marks an installation. They
-// are sparse: only their bytes that are not zero are written.
+// into place: the users file last, because a valid users file is what marks an installation, and
+// only once the others are in place for good (their folder entries synced). They are sparse: only
+// their bytes that are not zero are written.
 
 #include <cstdint>
 #include <string>
