@@ -1,6 +1,7 @@
 #pragma once
 // A power loss, simulated through the disk routines. The routines do their real work on the real
-// files (the program reads them back directly) and keep, beside it, what a power loss could undo:
+// files (the program reads them back directly; the syncs themselves are left out, as what they
+// make durable is simulated) and keep, beside it, what a power loss could undo:
 // every write, size change and folder change since the file's (or the folder's) last sync, with
 // the bytes it replaced. At a chosen call the power fails: the save stops dead there, and then
 // crash() puts the files into a state the disk could hold after such a loss.
@@ -31,6 +32,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "store_fixture.h"
 #include "users/data_file_journal.h"
 
 namespace storetest {
@@ -166,7 +168,7 @@ class PowerLossDisk {
   int openFile(const char* path, int flags, unsigned mode) {
     if (fails()) throw PowerLoss {};
     const std::string name = nameIn(path);
-    if ((flags & O_DIRECTORY) || name.empty()) return realDiskRoutines().openFile(path, flags, mode);
+    if ((flags & O_DIRECTORY) || name.empty()) return unsyncedDisk().openFile(path, flags, mode);
     const bool existed = names_.count(name) > 0;
     Change truncation;
     if (existed && (flags & O_TRUNC)) {
@@ -174,7 +176,7 @@ class PowerLossDisk {
       truncation.sizeBefore = sizeOf(names_[name]);
       truncation.before = readRange(names_[name], 0, truncation.sizeBefore);
     }
-    const int fd = realDiskRoutines().openFile(path, flags, mode);
+    const int fd = unsyncedDisk().openFile(path, flags, mode);
     if (fd < 0) return fd;
     if (!existed) {
       const int32_t file = follow(path);
@@ -196,7 +198,7 @@ class PowerLossDisk {
       change.before =
           readRange(file, offset, std::min<int64_t>(static_cast<int64_t>(size), change.sizeBefore - offset));
     }
-    const long written = realDiskRoutines().writeAt(fd, data, size, offset);
+    const long written = unsyncedDisk().writeAt(fd, data, size, offset);
     if (file >= 0 && written > 0) {
       const auto* bytes = static_cast<const uint8_t*>(data);
       change.data.assign(bytes, bytes + written);
@@ -208,7 +210,7 @@ class PowerLossDisk {
 
   int syncFile(int fd) {
     if (fails()) throw PowerLoss {};
-    const int result = realDiskRoutines().syncFile(fd);
+    const int result = unsyncedDisk().syncFile(fd);
     const int32_t file = fileOfDescriptor(fd);
     if (result == 0 && file >= 0) files_[static_cast<std::size_t>(file)].changes.clear();
     return result;
@@ -216,7 +218,7 @@ class PowerLossDisk {
 
   int syncFolder(int fd) {
     if (fails()) throw PowerLoss {};
-    const int result = realDiskRoutines().syncFolder(fd);
+    const int result = unsyncedDisk().syncFolder(fd);
     if (result == 0) {
       durableNames_ = names_;
       folderChanges_.clear();
@@ -234,7 +236,7 @@ class PowerLossDisk {
       change.sizeBefore = sizeOf(file);
       change.before = readRange(file, size, change.sizeBefore - size);
     }
-    const int result = realDiskRoutines().setFileSize(fd, size);
+    const int result = unsyncedDisk().setFileSize(fd, size);
     if (result == 0 && file >= 0) files_[static_cast<std::size_t>(file)].changes.push_back(std::move(change));
     return result;
   }
@@ -242,7 +244,7 @@ class PowerLossDisk {
   int removeFile(const char* path) {
     if (fails()) throw PowerLoss {};
     const std::string name = nameIn(path);
-    const int result = realDiskRoutines().removeFile(path);
+    const int result = unsyncedDisk().removeFile(path);
     if (result == 0 && names_.count(name)) {
       folderChanges_.push_back({FolderChange::Remove, name, "", names_[name]});
       names_.erase(name);
@@ -254,7 +256,7 @@ class PowerLossDisk {
     if (fails()) throw PowerLoss {};
     const std::string source = nameIn(from);
     const std::string target = nameIn(to);
-    const int result = realDiskRoutines().renameFile(from, to);
+    const int result = unsyncedDisk().renameFile(from, to);
     if (result == 0 && names_.count(source)) {
       const int32_t file = names_[source];
       folderChanges_.push_back({FolderChange::Rename, source, target, file});

@@ -49,6 +49,8 @@ class PowerLossTest : public InstalledStore {
     recordDailyResult(2, 20, 3, 900.0, 2, blockWith(2));
     updateScore(1, 2, 1, 150);
     Today = 45000;
+    useDiskRoutines(storetest::unsyncedDisk());
+    freshTimeLinePages();
     before_ = std::make_unique<TablesCopy>();
     before_->users = UsersTable;
     before_->timeLine = TimeLineTable;
@@ -64,8 +66,11 @@ class PowerLossTest : public InstalledStore {
   // Back to the state of SetUp, through an ordinary save (a new installation first when the users
   // file is gone). Only the slots that users can occupy and the one after them ever change.
   void goBack() {
-    useDiskRoutines(realDiskRoutines());
-    if (!std::filesystem::exists(storetest::resourcePath("UsersFile"))) createUsersFile("Admin", "secret1");
+    useDiskRoutines(storetest::unsyncedDisk());
+    if (!std::filesystem::exists(storetest::resourcePath("UsersFile"))) {
+      createUsersFile("Admin", "secret1");
+      freshTimeLinePages();
+    }
     UsersTable = before_->users;
     for (int32_t slot = 0; slot <= UserRowSlots; ++slot) {
       TimeLineTable[static_cast<std::size_t>(slot)] = before_->timeLine[static_cast<std::size_t>(slot)];
@@ -74,6 +79,13 @@ class PowerLossTest : public InstalledStore {
     ScoreTable = before_->scores;
     UsedUserIds = before_->usedIds;
     commitDataFiles(CommitUsers | CommitTimeLineDays | CommitScores, FileStops {3257, 3258, 3259});
+  }
+
+  // A new installation leaves its dates in small pages all over the timeline table: the table is
+  // loaded afresh into large pages (some hundred page faults a trial instead of seventy thousand).
+  static void freshTimeLinePages() {
+    releaseTimeLineTable();
+    reloadFromDisk();
   }
 
   // What the files hold, as far as any operation here changes it.
@@ -126,6 +138,7 @@ TEST_F(PowerLossTest, EveryLoadAfterAPowerLossGivesTheStateBeforeOrAfterTheOpera
     disk_.end();
     newStates.push_back(state());
     ASSERT_GT(calls.back(), 5) << operation.name;
+    if (operation.installation) freshTimeLinePages();
     goBack();
     Today = 45000;
   }
@@ -159,8 +172,10 @@ TEST_F(PowerLossTest, EveryLoadAfterAPowerLossGivesTheStateBeforeOrAfterTheOpera
     // What the installation put into the tables: its files hold that once its users file is in place.
     const uint64_t installed = state();
     disk_.crash(random);
+    useDiskRoutines(storetest::unsyncedDisk());  // the syncs of the next start make no difference here
 
-    // The next start.
+    // The next start. A new installation left its dates in small pages all over the table.
+    if (operation.installation) releaseTimeLineTable();
     replayed += storetest::journalPending() ? 1 : 0;
     if (operation.installation &&
         (!std::filesystem::exists(storetest::resourcePath("UsersFile")) ||
