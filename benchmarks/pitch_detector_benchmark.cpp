@@ -1,6 +1,8 @@
 // Window statistics and pitch detection per 4096-sample window (2048-sample hop) over 120 s of a
 // 220 Hz harmonic tone and of a 2.8 kHz sine, beside aubiopitch (yinfft, the same window and hop)
-// on the same files in the same run. Prints processor microseconds per window for both.
+// on the same files in the same run. Prints processor microseconds per window for both, and then
+// for our detector alone over a sweep of harmonic tones from 55 to 1100 Hz (the sung range, where
+// the higher pitches give the longer event lists).
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +33,7 @@ constexpr int32_t Samples = Rate * Seconds;
 constexpr int32_t Hop = 2048;
 constexpr int32_t Passes = 7;
 constexpr int32_t AubioRuns = 5;
+constexpr int32_t SweepSeconds = 30;
 
 // Processor time of this process in µs: steadier than the wall clock on a busy machine.
 double cpuMicros() {
@@ -217,5 +220,13 @@ int main() {
 
   compare("harmonic_220Hz", 220.0, harmonicTone(220.0, Samples), folder, std::max(startup, 0.0));
   compare("sine_2800Hz", 2800.0, sineTone(2800.0, Samples), folder, std::max(startup, 0.0));
+
+  std::printf("sweep of harmonic tones, %d s each, window statistics + detectPitch:\n", SweepSeconds);
+  for (const double frequency : {55.0, 110.0, 220.0, 330.0, 440.0, 660.0, 880.0, 1100.0}) {
+    const OwnRun own = timeOwnDetector(harmonicTone(frequency, Rate * SweepSeconds));
+    std::printf("  %6.0f Hz: %7.2f us/window best, %7.2f median of %d passes; %d/%d windows within 0.1 Hz\n", frequency,
+                own.microsPerWindowBest, own.microsPerWindowMedian, Passes, within(own.frequencies, frequency, 0.1),
+                own.windows);
+  }
   return 0;
 }

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -73,6 +74,36 @@ double timeWholeRewrite() {
   return millisecondsSince(start);
 }
 
+// The first use's "Go": createUsersFile in a fresh data folder, in a child process whose tables
+// the program has not used yet (this process has not touched them when it forks). Returns ms.
+double timeFirstUse(const std::string& base) {
+  int channel[2];
+  if (::pipe(channel) != 0) return -1;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::string folder = base + "/zelvaro-first-use-XXXXXX";
+    double elapsed = -1;
+    if (::mkdtemp(folder.data())) {
+      std::filesystem::create_directory(folder + "/ResourceFiles");
+      DataFolder = folder + "/";
+      const Clock::time_point start = Clock::now();
+      createUsersFile("Admin", "benchmark");
+      elapsed = millisecondsSince(start);
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+    }
+    const ssize_t written = ::write(channel[1], &elapsed, sizeof elapsed);
+    ::_exit(written == sizeof elapsed ? 0 : 1);
+  }
+  ::close(channel[1]);
+  double elapsed = -1;
+  if (::read(channel[0], &elapsed, sizeof elapsed) != sizeof elapsed) elapsed = -1;
+  ::close(channel[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return elapsed;
+}
+
 }  // namespace
 
 int main() {
@@ -82,6 +113,11 @@ int main() {
   std::filesystem::create_directory(folder + "/ResourceFiles");
   DataFolder = folder + "/";
   useTodayRoutine(injectedToday);
+
+  std::vector<double> firstUses;
+  for (int32_t trial = 0; trial < 7; ++trial) firstUses.push_back(timeFirstUse(folder));
+  std::printf("first use, Go (createUsersFile in a fresh process, n=%zu): median %8.2f ms, max %8.2f ms\n",
+              firstUses.size(), median(firstUses), *std::max_element(firstUses.begin(), firstUses.end()));
 
   createUsersFile("Admin", "benchmark");
   for (const char* name : {"Bea", "Cem", "Dora", "Emil", "Fay"}) addUser(name);

@@ -7,7 +7,9 @@ namespace {
 constexpr std::array<int32_t, 9> DistanceWeights {1, 2, 3, 4, 5, 4, 3, 2, 1};
 
 // Tolerance, in bins, for a multiple of `bin`.
-int32_t multipleTolerance(int32_t bin) { return bin > 166 ? static_cast<int32_t>(std::lrint(bin * 4.0 / 166.0)) : 1; }
+int32_t multipleTolerance(int32_t bin) {
+  return bin > 166 ? static_cast<int32_t>(roundedToInteger(bin * 4.0 / 166.0)) : 1;
+}
 
 bool breaksRun(int32_t strength) {
   return strength == ProvisionalMaximum || strength == ProvisionalMinimum || strength == RisingCrossing ||
@@ -16,23 +18,44 @@ bool breaksRun(int32_t strength) {
 
 }  // namespace
 
-void countEventDistances(const DetectorList& list, DistanceHistogram& histogram) {
-  // Count the distances first and spread each counted distance over its nine bins once.
-  std::array<int32_t, CountedDistanceLimit> distances {};
+namespace {
+
+using DistanceCounts = std::array<int32_t, CountedDistanceLimit>;
+
+// Counts the distances between the event positions of one list, each record to every later one,
+// until a distance of CountedDistanceLimit or more.
+void countDistances(const DetectorList& list, DistanceCounts& distances) {
+  // The positions side by side: the pairs are many at high pitches, the records wide.
+  std::array<double, PitchWindowSize> positions;
   const int32_t n = list.count;
+  for (int32_t k = 0; k < n; ++k)
+    positions[static_cast<size_t>(k)] = list.records[static_cast<size_t>(k)].eventPosition;
   for (int32_t k = 0; k + 1 < n; ++k) {
-    const double from = list.records[k].eventPosition;
+    const double from = positions[static_cast<size_t>(k)];
     for (int32_t j = k + 1; j < n; ++j) {
-      const long d = std::lrint(list.records[j].eventPosition - from);
+      const int64_t d = roundedToInteger(positions[static_cast<size_t>(j)] - from);
       if (d >= CountedDistanceLimit) break;
       // The lists are in order of position; a negative distance cannot occur.
       if (d >= 0) ++distances[static_cast<size_t>(d)];
     }
   }
+}
+
+// Spreads each counted distance over its nine bins.
+void spreadDistances(const DistanceCounts& distances, DistanceHistogram& histogram) {
   for (int32_t d = 0; d < CountedDistanceLimit; ++d) {
-    if (distances[d] == 0) continue;
-    for (int32_t w = 0; w < 9; ++w) histogram[d - 4 + w] += DistanceWeights[w] * distances[d];
+    if (distances[static_cast<size_t>(d)] == 0) continue;
+    for (int32_t w = 0; w < 9; ++w)
+      histogram[d - 4 + w] += DistanceWeights[static_cast<size_t>(w)] * distances[static_cast<size_t>(d)];
   }
+}
+
+}  // namespace
+
+void countEventDistances(const DetectorList& list, DistanceHistogram& histogram) {
+  DistanceCounts distances {};
+  countDistances(list, distances);
+  spreadDistances(distances, histogram);
 }
 
 PeakTable findHistogramPeaks(const DistanceHistogram& histogram) {
@@ -143,9 +166,13 @@ double confirmPeriod(const PitchEventList& events, int32_t candidate, int32_t am
 }
 
 double estimatePeriod(const DetectorLists& lists, int32_t amplitudeTolerance, double& period) {
-  DistanceHistogram histogram;
+  // The spreading adds the same weights for every list: the four lists' distances are counted
+  // together and spread once.
+  DistanceCounts distances {};
   for (const DetectorList* list : {&lists.maxima, &lists.minima, &lists.rising, &lists.falling})
-    countEventDistances(*list, histogram);
+    countDistances(*list, distances);
+  DistanceHistogram histogram;
+  spreadDistances(distances, histogram);
   const PeakTable table = findHistogramPeaks(histogram);
   const PeakScores scores = scorePeaks(table, histogram, period);
   const int32_t candidate = chooseCandidate(table, scores);

@@ -114,13 +114,29 @@ struct TurningTracker {
     }
   }
 
-  // After both trackers took their step for sample i.
+  // After the tracker took its step for sample i.
   void update(int32_t previous, int32_t s, int32_t i) {
     const int32_t v = Sign * s;
     if (v < runningMin) runningMin = v;
     if (Sign * previous < 0 && v >= 0) crossingPos = i;
   }
 };
+
+// One tracker's scan of the centred window.
+template <int32_t Sign>
+void trackTurningPoints(const PitchWindow& window, int16_t offset, const DetectorLevels& levels, DetectorList& turns,
+                        DetectorList& crossings) {
+  const DetectorLevels lv = levels;  // a copy that the stores into the lists cannot alias
+  const int32_t first = window[0] + offset;
+  TurningTracker<Sign> tracker(first);
+  int32_t previous = first;
+  for (int32_t i = 0; i < PitchWindowSize; ++i) {
+    const int32_t s = window[i] + offset;
+    tracker.step(s, i, lv, turns, crossings);
+    tracker.update(previous, s, i);
+    previous = s;
+  }
+}
 
 // The lists of the merge, in the order in which they win a tie of positions by default.
 enum MergeSource { FromRising, FromFalling, FromMinima, FromMaxima };
@@ -136,7 +152,7 @@ struct MergeCursor {
 void recordEvent(DetectorRecord& record, int32_t type, int32_t value, double position, PitchEventList& events) {
   record.eventPosition = position;
   events.events[events.count++] = PitchEvent {position, value, type, record.strength};
-  EventMarkers[static_cast<size_t>(std::lrint(position))] = type;
+  EventMarkers[static_cast<size_t>(roundedToInteger(position))] = type;
 }
 
 // A maximum or minimum lies in the middle of its flat top or bottom.
@@ -190,18 +206,10 @@ const DetectorLists& lastDetectorLists() { return Lists; }
 void findTurningPoints(const PitchWindow& window, int16_t offset, const DetectorLevels& levels, DetectorLists& lists) {
   lists.maxima.count = lists.minima.count = lists.rising.count = lists.falling.count = 0;
   lists.events.count = 0;
-  const int32_t first = window[0] + offset;
-  TurningTracker<1> maxima(first);
-  TurningTracker<-1> minima(first);
-  int32_t previous = first;
-  for (int32_t i = 0; i < PitchWindowSize; ++i) {
-    const int32_t s = window[i] + offset;
-    maxima.step(s, i, levels, lists.maxima, lists.rising);
-    minima.step(s, i, levels, lists.minima, lists.falling);
-    maxima.update(previous, s, i);
-    minima.update(previous, s, i);
-    previous = s;
-  }
+  // The two trackers share nothing but the samples: each scans the window on its own, which keeps
+  // its state in registers.
+  trackTurningPoints<1>(window, offset, levels, lists.maxima, lists.rising);
+  trackTurningPoints<-1>(window, offset, levels, lists.minima, lists.falling);
 }
 
 void mergeEvents(const PitchWindow& window, int16_t offset, DetectorLists& lists) {

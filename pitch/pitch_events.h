@@ -4,9 +4,24 @@
 // period estimation and for tests; the program calls only detectPitch.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "pitch/pitch_detector.h"
+
+// std::lrint: to the nearest integer, halves to even (in the default rounding mode). On x86-64 the
+// one instruction that lrint itself comes down to, without the call into the library: the distance
+// count makes thousands of these per window at high pitches.
+inline int64_t roundedToInteger(double value) {
+#if defined(__SSE2__) && defined(__x86_64__)
+  return _mm_cvtsd_si64(_mm_set_sd(value));
+#else
+  return std::lrint(value);
+#endif
+}
 
 // Levels derived from the window's peak (all positive for a peak of 2500 or more).
 struct DetectorLevels {

@@ -11,7 +11,14 @@
 extern const std::string_view DefaultAdminPassword;
 
 // Stores the hash of the password with a new random salt in UsersTable slot 10 (memory only).
+// Making the hash takes a fifth of a second on purpose; no salt or hash is stop 3253 (hint 3).
 void setAdminPassword(std::string_view password);
+
+// setAdminPassword in two halves, so that a new installation writes its files meanwhile: the start
+// makes the hash on a thread of its own, touching no table; the finish waits for it and stores it
+// (the same stop). A start joins a hash that was never finished; a program that ends waits for it.
+void startHashingAdminPassword(std::string_view password);
+void finishHashingAdminPassword();
 
 // True when the entry is the stored administrator password (exact, case-sensitive).
 bool isAdminPassword(std::string_view entry);

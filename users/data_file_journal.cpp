@@ -80,12 +80,11 @@ long realWriteAt(int fd, const void* data, unsigned long size, int64_t offset) {
 int realSyncFile(int fd) { return ::fdatasync(fd); }
 int realSyncFolder(int fd) { return ::fsync(fd); }
 int realSetFileSize(int fd, int64_t size) { return ::ftruncate(fd, size); }
-int realReserveSpace(int fd, int64_t size) { return ::posix_fallocate(fd, 0, size); }
 int realRemoveFile(const char* path) { return ::unlink(path); }
 int realRenameFile(const char* from, const char* to) { return ::rename(from, to); }
 
-const DiskRoutines RealDisk {realOpenFile,    realWriteAt,      realSyncFile,   realSyncFolder,
-                             realSetFileSize, realReserveSpace, realRemoveFile, realRenameFile};
+const DiskRoutines RealDisk {realOpenFile,    realWriteAt,    realSyncFile,  realSyncFolder,
+                             realSetFileSize, realRemoveFile, realRenameFile};
 DiskRoutines Disk = RealDisk;
 
 uint8_t* tableBytes(DataFile file) {
@@ -418,6 +417,12 @@ void rememberFile(DataFile file) {
   }
 }
 
+// After emptyTimeLineTable: every day is the same empty day.
+void rememberEmptyTimeLine() {
+  DayFingerprints.fill(fingerprintOf(&dayAt(0), DayBytes));
+  ChangedDays.reset();
+}
+
 // A journal is complete when its length, both magics, its entries and its digest agree.
 bool journalIsComplete(int fd, int64_t fileSize, const std::string& journal, const FileStops& stops) {
   if (fileSize < HeaderBytes + TrailerBytes) return false;
@@ -511,23 +516,71 @@ void removeNewFiles(const DataFile* files, int32_t count) {
   }
 }
 
-// Writes the table's image into a new file. The file is sized and its space reserved first, so
-// pieces of zeros need no writing and a full disk shows at once.
+// Writes the bytes of the table that are not zero at their places, in runs of whole 4 KiB pieces.
+void writeNonZeroPieces(int fd, const uint8_t* bytes, int64_t size, const std::string& path, const FileStops& stops) {
+  static const std::array<uint8_t, 4096> zeros {};
+  constexpr auto Piece = static_cast<int64_t>(zeros.size());
+  const auto isZero = [&](int64_t offset) {
+    return std::memcmp(bytes + offset, zeros.data(), static_cast<std::size_t>(std::min(Piece, size - offset))) == 0;
+  };
+  for (int64_t offset = 0; offset < size;) {
+    if (isZero(offset)) {
+      offset += Piece;
+      continue;
+    }
+    int64_t end = offset + Piece;
+    while (end < size && !isZero(end)) end += Piece;
+    end = std::min(end, size);
+    if (!writeAll(fd, bytes + offset, end - offset, offset)) stopForFile(stops.transfer, path, errno);
+    offset = end;
+  }
+}
+
+// A new file holds the table's image. It is sized first and only what is not zero is written:
+// the rest stays a hole, which reads as zeros and takes no room. The timeline of a new
+// installation is known to be empty days, whose dates are all it writes: nothing else of its
+// table needs looking at.
 void writeNewFile(DataFile file, const std::string& path, const FileStops& stops) {
   FileHandle handle(Disk.openFile(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
   if (!handle.isOpen()) stopForFile(stops.opening, path, errno);
   const int64_t size = fileSize(file);
   if (Disk.setFileSize(handle.fd(), size) != 0) stopForFile(stops.transfer, path, errno);
-  const int reserved = Disk.reserveSpace(handle.fd(), size);
-  if (reserved != 0) stopForFile(stops.transfer, path, reserved);
-  static const std::array<uint8_t, 4096> zeros {};
-  const uint8_t* bytes = tableBytes(file);
-  for (int64_t offset = 0; offset < size; offset += static_cast<int64_t>(zeros.size())) {
-    const int64_t length = std::min<int64_t>(zeros.size(), size - offset);
-    if (std::memcmp(bytes + offset, zeros.data(), static_cast<std::size_t>(length)) == 0) continue;
-    if (!writeAll(handle.fd(), bytes + offset, length, offset)) stopForFile(stops.transfer, path, errno);
+  if (file == DataFile::TimeLine) {
+    for (int32_t index = 0; index < DayCount; ++index) {
+      const double& date = dayAt(index).DayDate;
+      if (!writeAll(handle.fd(), reinterpret_cast<const uint8_t*>(&date), sizeof date, index * DayBytes)) {
+        stopForFile(stops.transfer, path, errno);
+      }
+    }
+  } else {
+    writeNonZeroPieces(handle.fd(), tableBytes(file), size, path, stops);
   }
   if (Disk.syncFile(handle.fd()) != 0) stopForFile(stops.transfer, path, errno);
+}
+
+// Makes every day of TimeLineTable an empty day (EmptyDayDate, every other byte zero) touching
+// little memory: the table's whole pages are given back to the system, which hands out zeroed
+// pages again when they are next used, and only the pages with a date are written. Clearing the
+// 290 MB by hand would make the system find and zero every page of it (seconds on some
+// machines). Small pages only: a large page would have to be zeroed whole for each date.
+void emptyTimeLineTable() {
+  auto* const table = tableBytes(DataFile::TimeLine);
+  const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto first = reinterpret_cast<uintptr_t>(table);
+  const uintptr_t last = first + static_cast<uintptr_t>(TimeLineFileSize);
+  const uintptr_t start = (first + page - 1) & ~(page - 1);
+  const uintptr_t end = last & ~(page - 1);
+  bool cleared = false;
+  if (end > start) {
+    std::memset(table, 0, start - first);
+    std::memset(reinterpret_cast<void*>(end), 0, last - end);
+    ::madvise(reinterpret_cast<void*>(start), end - start, MADV_NOHUGEPAGE);
+    cleared = ::madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED) == 0;
+  }
+  if (!cleared) std::memset(table, 0, static_cast<std::size_t>(TimeLineFileSize));
+  for (UserTimeLine& days : TimeLineTable) {
+    for (TimeLineDay& day : days) day.DayDate = EmptyDayDate;
+  }
 }
 
 // Undoes the temporary files of createDataFiles when a stop leaves it early.
@@ -736,7 +789,7 @@ void finishLoadingDataFile() {
   if (Background.failed) stopForFile(Background.stops.transfer, Background.path, Background.error);
 }
 
-void createDataFiles(const DataFile* files, int32_t count, const FileStops& stops) {
+void createDataFiles(const DataFile* files, int32_t count, const FileStops& stops, void (*beforeLastFile)()) {
   finishLoadingDataFile();
   for (int32_t i = 0; i < count; ++i) {
     if (dataFilePath(files[i]).empty()) {
@@ -744,13 +797,27 @@ void createDataFiles(const DataFile* files, int32_t count, const FileStops& stop
     }
   }
   recoverInterruptedSave(stops);
+  const bool newTimeLine = std::find(files, files + count, DataFile::TimeLine) != files + count;
+  if (newTimeLine) emptyTimeLineTable();
   NewFilesGuard guard(files, count);
-  for (int32_t i = 0; i < count; ++i) writeNewFile(files[i], dataFilePath(files[i]) + NewFileSuffix, stops);
+  for (int32_t i = 0; i < count; ++i) {
+    if (i == count - 1 && beforeLastFile) beforeLastFile();
+    writeNewFile(files[i], dataFilePath(files[i]) + NewFileSuffix, stops);
+  }
+  // The last file marks the installation: the others are in place for good (their folder
+  // entries synced) before it is renamed, so that no power loss can keep it without them.
   for (int32_t i = 0; i < count; ++i) {
     const std::string path = dataFilePath(files[i]);
+    if (i == count - 1 && i > 0 && !syncFolderOf(path)) stopForFile(stops.transfer, path, errno);
     if (Disk.renameFile((path + NewFileSuffix).c_str(), path.c_str()) != 0) stopForFile(stops.transfer, path, errno);
   }
   guard.release();
   if (!syncFolderOf(dataFilePath(files[0]))) stopForFile(stops.transfer, dataFilePath(files[0]), errno);
-  for (int32_t i = 0; i < count; ++i) rememberFile(files[i]);
+  for (int32_t i = 0; i < count; ++i) {
+    if (files[i] == DataFile::TimeLine) {
+      rememberEmptyTimeLine();
+    } else {
+      rememberFile(files[i]);
+    }
+  }
 }

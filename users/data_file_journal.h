@@ -22,7 +22,9 @@
 // that writes TimeLineTable directly must save with saveUsersFile.
 //
 // New files (a new installation) are written complete under a temporary name, synced, and renamed
-// into place: the users file last, because a valid users file is what marks an installation.
+// into place: the users file last, because a valid users file is what marks an installation, and
+// only once the others are in place for good (their folder entries synced). They are sparse: only
+// their bytes that are not zero are written.
 
 #include <cstdint>
 #include <string>
@@ -71,8 +73,12 @@ void startLoadingDataFile(DataFile file, const FileStops& stops);
 void finishLoadingDataFile();
 
 // Writes the file complete from its table under a temporary name and renames it into place; the
-// files are installed in the order given. Any interrupted save is recovered first.
-void createDataFiles(const DataFile* files, int32_t count, const FileStops& stops);
+// files are installed in the order given. Any interrupted save is recovered first. Only what is
+// not zero is written: the rest of a new file is a hole, which reads as zeros. A new TimeLine is
+// the timeline of a new installation: its table is emptied here (every day EmptyDayDate, every
+// other byte zero), cheaply, and only the dates are written. `beforeLastFile`, when given, runs
+// before the last file is written (its table may still be being finished meanwhile).
+void createDataFiles(const DataFile* files, int32_t count, const FileStops& stops, void (*beforeLastFile)() = nullptr);
 
 // The disk calls through which saves and new files reach the disk. Tests replace them to fail or
 // to end the process at a chosen call, or to keep saves in memory only.
@@ -82,7 +88,6 @@ struct DiskRoutines {
   int (*syncFile)(int fd);    // a file's data (fdatasync)
   int (*syncFolder)(int fd);  // a folder's entries (fsync)
   int (*setFileSize)(int fd, int64_t size);
-  int (*reserveSpace)(int fd, int64_t size);  // 0 or an errno value
   int (*removeFile)(const char* path);
   int (*renameFile)(const char* from, const char* to);
 };

@@ -47,6 +47,27 @@ void saveUserChanges() { commitDataFiles(CommitUsers | CommitTimeLineDays, SaveS
 
 void saveUserAndScoreChanges() { commitDataFiles(CommitUsers | CommitTimeLineDays | CommitScores, SaveStops); }
 
+// initUserRecord without the timeline.
+void resetUserStatistics(UserRecord& user) {
+  for (int32_t note = FirstStatisticsNote; note <= LastNamedNote; ++note) {
+    NoteStatisticsEntry& entry = user.NoteStatistics[static_cast<std::size_t>(note - FirstStatisticsNote)];
+    setText(entry.NoteName, NoteNames[static_cast<std::size_t>(note)]);
+    entry.NoteCounters[0] = 0;
+    entry.NoteCounters[2] = 0;
+    entry.NoteCounters[3] = 0;
+    entry.NoteSums.fill(0.0);
+  }
+  for (int32_t kind = 0; kind < DurationKindCount; ++kind) {
+    DurationStatisticsEntry& entry = user.DurationStatistics[static_cast<std::size_t>(kind)];
+    entry.DurationKind = kind;
+    for (const std::size_t counter : {0u, 1u, 2u, 3u, 6u, 7u}) entry.DurationCounters[counter] = 0;
+    entry.DurationSums.fill(0.0);
+  }
+  user.SavedOctaveMask = 7;
+  user.SavedStartingSensitivity = 1;
+  user.SavedDistanceTest = 0;
+}
+
 void freeSlot(int32_t slot) {
   UserRecord& user = userOfSlot(slot);
   setText(user.UserName, "");
@@ -58,22 +79,24 @@ void freeSlot(int32_t slot) {
 
 void createUsersFile(const std::string& adminName, const std::string& adminPassword) {
   if (adminName.size() > MaximumNameLength) stopProgram(1, NameStop);
+  // The password's hash takes a fifth of a second by design: it is made while the score and
+  // timeline files are written, and stored before the users file is.
+  startHashingAdminPassword(adminPassword);
   std::memset(static_cast<void*>(UsersTable.data()), 0, sizeof UsersTable);
-  setAdminPassword(adminPassword);
   for (int32_t slot = 0; slot < UserSlotCount; ++slot) {
     userOfSlot(slot).UserId = SlotRoles[static_cast<std::size_t>(slot)].userId;
     userOfSlot(slot).Tessitura = SlotRoles[static_cast<std::size_t>(slot)].tessitura;
-    initUserRecord(slot);
+    resetUserStatistics(userOfSlot(slot));
   }
   setText(userOfSlot(0).UserName, adminName);
   userOfSlot(0).CurrentLesson = 1;
   UsedUserIds = idBit(1);
   // A valid users file must never stand without its score file: the new installation writes a
-  // fresh score file too (the first-use screen writes it once more with createScoreFile), and
-  // installs the users file last.
+  // fresh score file too, and installs the users file last. Creating the timeline file empties
+  // every timeline.
   resetScoreTable();
   constexpr std::array<DataFile, 3> order {DataFile::Score, DataFile::TimeLine, DataFile::Users};
-  createDataFiles(order.data(), static_cast<int32_t>(order.size()), CreateStops);
+  createDataFiles(order.data(), static_cast<int32_t>(order.size()), CreateStops, finishHashingAdminPassword);
 }
 
 namespace {
@@ -104,24 +127,7 @@ void saveUsersFile() { commitDataFiles(CommitUsers | CommitWholeTimeLine, SaveSt
 
 void initUserRecord(int32_t slot) {
   if (!isSlot(slot)) return;
-  UserRecord& user = userOfSlot(slot);
-  for (int32_t note = FirstStatisticsNote; note <= LastNamedNote; ++note) {
-    NoteStatisticsEntry& entry = user.NoteStatistics[static_cast<std::size_t>(note - FirstStatisticsNote)];
-    setText(entry.NoteName, NoteNames[static_cast<std::size_t>(note)]);
-    entry.NoteCounters[0] = 0;
-    entry.NoteCounters[2] = 0;
-    entry.NoteCounters[3] = 0;
-    entry.NoteSums.fill(0.0);
-  }
-  for (int32_t kind = 0; kind < DurationKindCount; ++kind) {
-    DurationStatisticsEntry& entry = user.DurationStatistics[static_cast<std::size_t>(kind)];
-    entry.DurationKind = kind;
-    for (const std::size_t counter : {0u, 1u, 2u, 3u, 6u, 7u}) entry.DurationCounters[counter] = 0;
-    entry.DurationSums.fill(0.0);
-  }
-  user.SavedOctaveMask = 7;
-  user.SavedStartingSensitivity = 1;
-  user.SavedDistanceTest = 0;
+  resetUserStatistics(userOfSlot(slot));
   clearUserTimeLine(slot);
 }
 

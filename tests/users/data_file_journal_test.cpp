@@ -333,8 +333,9 @@ TEST_F(SafeSaves, ANewInstallationThatFailsLeavesWholeFilesAndNoTemporaries) {
   const int32_t calls = Script.calls;
   useDiskRoutines(realDiskRoutines());
   createUsersFile("Admin", "secret1");
-  // Writing the files takes a call per piece of 4 KiB that is not zero: every call near the start
-  // and the end (opening, sizing, syncing, renaming) fails once, and a sample of the writes.
+  // Writing the files takes a call per timeline date and per run of users pieces: every call near
+  // the start and the end (opening, sizing, syncing, renaming) fails once, and a sample of the
+  // writes.
   std::vector<int32_t> failingCalls;
   for (int32_t call = 1; call <= calls; ++call) {
     if (call <= 12 || call > calls - 12 || call % 300 == 0) failingCalls.push_back(call);

@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <string>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "store_fixture.h"
 #include "users/score_store.h"
@@ -35,6 +37,18 @@ class InstalledStore : public StoreFolder {
     UsedUserIds = 0;
     loadUsersFile();
     loadScoreFile();
+  }
+
+  // The timeline table's memory given back, as in a program that has just started, so that the
+  // next load fills it in large pages. A new installation leaves a few small pages all over the
+  // table (its dates), and a table in small pages makes every fork and reload of a test that does
+  // hundreds of them slow. The table's content is gone: a load must follow.
+  static void releaseTimeLineTable() {
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<uintptr_t>(TimeLineTable.data());
+    const uintptr_t start = (first + page - 1) & ~(page - 1);
+    const uintptr_t end = (first + sizeof TimeLineTable) & ~(page - 1);
+    madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
   }
 
   static GridCounterBlock blockWith(int16_t seed) { return counterBlock(seed); }

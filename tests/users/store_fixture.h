@@ -14,7 +14,6 @@
 #include <string>
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 #include <vector>
 
@@ -136,7 +135,6 @@ inline const DiskRoutines& scriptedDisk() {
       [](int fd) { return scriptStep() ? realDiskRoutines().syncFile(fd) : -1; },
       [](int fd) { return scriptStep() ? realDiskRoutines().syncFolder(fd) : -1; },
       [](int fd, int64_t size) { return scriptStep() ? realDiskRoutines().setFileSize(fd, size) : -1; },
-      [](int fd, int64_t size) { return scriptStep() ? realDiskRoutines().reserveSpace(fd, size) : errno; },
       [](const char* path) { return scriptStep() ? realDiskRoutines().removeFile(path) : -1; },
       [](const char* from, const char* to) { return scriptStep() ? realDiskRoutines().renameFile(from, to) : -1; },
   };
@@ -151,6 +149,19 @@ inline void useScriptedDisk(int32_t failAtCall = -1, bool crash = false) {
   useDiskRoutines(scriptedDisk());
 }
 
+// The real disk routines less the syncs, for tests where what a sync makes durable does not
+// matter (a killed process leaves the system's cache to the disk) or is simulated; on a disk each
+// sync costs milliseconds.
+inline const DiskRoutines& unsyncedDisk() {
+  static const DiskRoutines routines = [] {
+    DiskRoutines disk = realDiskRoutines();
+    disk.syncFile = [](int) { return 0; };
+    disk.syncFolder = [](int) { return 0; };
+    return disk;
+  }();
+  return routines;
+}
+
 // Saves that reach no disk: the store's own bookkeeping runs, the files stay as they are.
 inline const DiskRoutines& memoryOnlyDisk() {
   static const DiskRoutines routines {
@@ -158,7 +169,6 @@ inline const DiskRoutines& memoryOnlyDisk() {
       [](int, const void*, unsigned long size, int64_t) { return static_cast<long>(size); },
       [](int) { return 0; },
       [](int) { return 0; },
-      [](int, int64_t) { return 0; },
       [](int, int64_t) { return 0; },
       [](const char*) { return 0; },
       [](const char*, const char*) { return 0; },
@@ -185,16 +195,12 @@ inline bool journalPending() {
 
 inline std::string resourcePath(const char* name) { return DataFolder + "ResourceFiles/" + name; }
 
-// Test folders live in memory (/dev/shm) when it has room: a 290 MB file freed on a disk mounted
-// with online discard can take seconds, which would dominate the tests. The disk itself is
-// measured by the benchmark.
+// Test folders live in the temporary folder ($TMPDIR, else /tmp), on a disk like the program's
+// own data, and are removed at the end. New data files are sparse, so a test's files take a few
+// megabytes there and are removed at once.
 inline std::string testFolderPattern() {
-  struct statvfs space {};
-  if (::statvfs("/dev/shm", &space) == 0 &&
-      static_cast<uint64_t>(space.f_bavail) * space.f_frsize > (uint64_t {4} << 30)) {
-    return "/dev/shm/zelvaro-store-XXXXXX";
-  }
-  return "/tmp/zelvaro-store-XXXXXX";
+  const char* base = std::getenv("TMPDIR");
+  return std::string(base && *base ? base : "/tmp") + "/zelvaro-store-XXXXXX";
 }
 
 class StoreFolder : public ::testing::Test {

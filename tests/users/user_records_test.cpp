@@ -1,9 +1,16 @@
 // The data files of a new installation, checked byte by byte at the documented offsets (the
-// record layouts themselves are pinned by static_asserts in users/user_records.h).
+// record layouts themselves are pinned by static_asserts in users/user_records.h), and how they
+// are made: sparse files that read exactly as the tables, without touching the whole timeline.
 
+#include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "music/notes.h"
 #include "store_fixture.h"
@@ -141,6 +148,91 @@ TEST_F(FreshDataFiles, LoadingGivesBackExactlyTheFileImages) {
   EXPECT_EQ(std::memcmp(TimeLineTable.data(), timeLine_.data(), timeLine_.size()), 0);
   EXPECT_EQ(std::memcmp(ScoreTable.data(), scores_.data(), scores_.size()), 0);
   EXPECT_EQ(UsedUserIds, 1u << 1);
+}
+
+// Installations made over tables that hold something already (as after a failed first attempt).
+class NewInstallation : public storetest::StoreFolder {
+ protected:
+  static void dirtyTables() {
+    auto* timeLine = reinterpret_cast<uint8_t*>(TimeLineTable.data());
+    timeLine[0] = 0x5a;
+    timeLine[sizeof TimeLineTable - 1] = 0xa5;
+    for (std::size_t slot = 0; slot < 20; slot += 3) {
+      TimeLineDay& day = TimeLineTable[slot][slot * 5];
+      day.DayDate = 45000.0 + static_cast<double>(slot);
+      day.DayBestScore = 77;
+      day.DayCounters[static_cast<std::size_t>(slot % 16)].CellCounters[slot * 50].Tested = 9;
+    }
+    std::memset(static_cast<void*>(UsersTable.data()), 0x33, sizeof UsersTable);
+    std::memset(static_cast<void*>(ScoreTable.data()), 0x44, sizeof ScoreTable);
+  }
+
+  // Bytes of the file that take room on the disk.
+  static int64_t allocatedBytes(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? static_cast<int64_t>(status.st_blocks) * 512 : -1;
+  }
+};
+
+TEST_F(NewInstallation, FilesAreSparseAndReadExactlyAsTheTablesWrittenWhole) {
+  dirtyTables();
+  createUsersFile("Admin", "secret1");
+  // The timeline's room: the pages that hold a date (2000 of them), not 290 MB. Measured before
+  // the file is read: on a file system in memory, reading a hole may fill it.
+  const int64_t timeLineRoom = allocatedBytes(resourcePath("TimeLine"));
+  EXPECT_GT(timeLineRoom, 0);
+  EXPECT_LT(timeLineRoom, int64_t {32} << 20);
+  auto emptyDay = std::make_unique<TimeLineDay>();
+  std::memset(static_cast<void*>(emptyDay.get()), 0, sizeof(TimeLineDay));
+  emptyDay->DayDate = EmptyDayDate;
+  for (const UserTimeLine& days : TimeLineTable) {
+    for (const TimeLineDay& day : days) ASSERT_EQ(std::memcmp(&day, emptyDay.get(), sizeof day), 0);
+  }
+  struct File {
+    const char* name;
+    const void* table;
+    std::size_t size;
+  };
+  for (const File& file : {File {"UsersFile", UsersTable.data(), sizeof UsersTable},
+                           File {"TimeLine", TimeLineTable.data(), sizeof TimeLineTable},
+                           File {"ScoreFile", ScoreTable.data(), sizeof ScoreTable}}) {
+    SCOPED_TRACE(file.name);
+    const FileBytes bytes(resourcePath(file.name));
+    ASSERT_EQ(bytes.size(), file.size);
+    EXPECT_EQ(std::memcmp(bytes.data(), file.table, file.size), 0);
+  }
+}
+
+// A new installation writes 2000 dates into a table of 290 MB that the program has not used yet:
+// clearing the table by hand would make the system find and zero every page of it first, which
+// took seconds on a busy machine. Measured in a child process, as the program's first use is.
+TEST_F(NewInstallation, TouchesLittleOfTheTimelineTablesMemory) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The table's pages given back, as in a program that has just started.
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<uintptr_t>(TimeLineTable.data());
+    const uintptr_t start = (first + page - 1) & ~(page - 1);
+    const uintptr_t end = (first + sizeof TimeLineTable) & ~(page - 1);
+    if (madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED) != 0) _exit(3);
+    const auto residentBytes = [page] {
+      long size = 0, resident = 0;
+      std::FILE* statm = std::fopen("/proc/self/statm", "r");
+      if (!statm || std::fscanf(statm, "%ld %ld", &size, &resident) != 2) _exit(4);
+      std::fclose(statm);
+      return static_cast<int64_t>(resident) * static_cast<int64_t>(page);
+    };
+    const int64_t before = residentBytes();
+    createUsersFile("Admin", "secret1");
+    const int64_t grown = residentBytes() - before;
+    std::fprintf(stderr, "resident memory grew by %lld bytes\n", static_cast<long long>(grown));
+    _exit(grown < (int64_t {64} << 20) ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the installation touched 64 MB or more of memory";
 }
 
 }  // namespace
