@@ -1,4 +1,5 @@
 #include "intro/chapter_scripts.h"
+#include "intro/demo_state.h"
 
 namespace intro {
 
@@ -16,14 +17,23 @@ constexpr ScriptStep Steps15[] {
     stopNarration(),   at(20477, endChapter()),
 };
 
-// "ZelvaroErrorEncouraging" (state 16): ticks 1..482.
+// "ZelvaroErrorEncouraging" (state 16): ticks 1..482, the first chapter of lecture part B.
 constexpr ScriptStep Steps16[] {
-    row(1, 124),     loadPictures(IntroPictureSet::Images44),
-    startClip(168),  row(125, 149),
-    stopNarration(), row(150, 339),
-    startClip(169),  row(340, 457),
-    startClip(170),  row(458, 482),
-    stopNarration(), at(482, endChapter()),
+    row(1, 124),
+    loadPictures(IntroPictureSet::Images44),
+    startClip(168),
+    draw(DrawKind::Picture54, {200, 120}),
+    row(125, 149),
+    stopNarration(),
+    set(DemoAllowedErrors, 1),
+    row(150, 339),
+    startClip(169),
+    set(DemoAllowedErrors, 8),
+    row(340, 457),
+    startClip(170),
+    row(458, 482),
+    stopNarration(),
+    at(482, endChapter()),
 };
 
 }  // namespace
