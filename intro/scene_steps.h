@@ -54,4 +54,26 @@ constexpr ScriptStep band(int32_t left, int32_t bottom, Value right, int32_t top
   return draw(DrawKind::RedBand, {left, bottom, right, top});
 }
 
+// ---- The demonstration panels and the mascot of lecture part B ----
+
+// The demonstration test screen of a phase, silent and with its clock held, at a tick (0 unless the
+// scene names NarrationTick: tickValue()).
+constexpr ScriptStep testScreen(int32_t phase, Value tick = 0) { return demoTestScreen(phase, false, false, tick); }
+
+// The test title or lesson-choice mock-up of a kind 1..10, with the frame's tick.
+constexpr ScriptStep testTitle(int32_t kind) { return draw(DrawKind::DemoTestTitle, {kind, tickValue()}); }
+
+// The board of the training program's options, down to the entry being discussed (shown in red).
+constexpr ScriptStep optionList(int32_t upToEntry) { return draw(DrawKind::OptionList, {30, 425, upToEntry}); }
+
+// The statistics pages: the timeline of the last 100 days and one day's page.
+constexpr ScriptStep timelinePage() { return draw(DrawKind::DayStatistics, {1, tickValue()}); }
+constexpr ScriptStep dayPage() { return draw(DrawKind::DayStatistics, {2, tickValue()}); }
+
+// Fills the shared popup list with the fixed notes, one entry shown hovered.
+constexpr ScriptStep fixedNoteList(int32_t hovered) { return draw(DrawKind::FixedNoteList, {hovered}); }
+
+// The mascot on the part B time line.
+constexpr ScriptStep mascotB(Value x, Value y) { return mascot(LipSyncLine::PartB, x, y); }
+
 }  // namespace intro
