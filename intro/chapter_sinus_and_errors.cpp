@@ -1,5 +1,6 @@
 #include "intro/chapter_scripts.h"
 #include "intro/demo_state.h"
+#include "intro/scene_steps.h"
 
 namespace intro {
 
@@ -23,16 +24,35 @@ constexpr ScriptStep Steps16[] {
     loadPictures(IntroPictureSet::Images44),
     startClip(168),
     draw(DrawKind::Picture54, {200, 120}),
+    mascotB(710, 360),
+    bubbleDown(590, 520, 365, 70, 195, "Now, let me show the differences  ", "between the training program Zelvaro",
+               "and the Veskon Test."),
     row(125, 149),
     stopNarration(),
     set(DemoAllowedErrors, 1),
+    testScreen(1, tickValue()),
+    optionList(0),
+    mascotB(710, 360),
     row(150, 339),
     startClip(169),
     set(DemoAllowedErrors, 8),
+    testScreen(1, tickValue()),
+    optionList(1),
+    mascotB(590, 500),
+    bubbleUp(510, 440, 520, 70, 155, "First, Zelvaro is not a test:",
+             "Instead of evaluating your score after the second error,", "Zelvaro allows you to make eight errors."),
     row(340, 457),
     startClip(170),
+    testScreen(1, tickValue()),
+    optionList(1),
+    mascotB(620, 500),
+    bubbleUp(510, 440, 330, 70, 155, "This invites you to keep trying, as ", "a minor error does not block you",
+             "from reaching the next level."),
     row(458, 482),
     stopNarration(),
+    testTitle(2),
+    optionList(2),
+    mascotB(620, 500),
     at(482, endChapter()),
 };
 
