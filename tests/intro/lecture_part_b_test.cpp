@@ -6,6 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "frame/globals.h"
@@ -108,6 +109,88 @@ TEST(LecturePartBTables, TheNarratedClipsAre168To287AtTheirPlannedTicks) {
   }
 }
 
+bool isBubble(const ScriptStep& step) {
+  return step.kind == StepKind::Draw &&
+         (step.draw == DrawKind::BubbleDown || step.draw == DrawKind::BubbleUp || step.draw == DrawKind::BubbleRight);
+}
+
+// The pixels a line of bubble text takes in the 9 x 15 font: 9 a character, the last one without
+// its blank right column; trailing blanks draw nothing.
+int32_t inkWidth(std::string_view text) {
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text.empty() ? 0 : 9 * static_cast<int32_t>(text.size()) - 1;
+}
+
+// Every bubble of part B: its lines fit its height (20 px a line from the top edge), its text its
+// width, its tail its edge, and the box with its tail lies within the window.
+TEST(LecturePartBTables, EveryBubbleFitsItsTextAndTheWindow) {
+  int32_t bubbles = 0;
+  for (int32_t state = FirstPartBState; state <= intro::LastChapterState; ++state) {
+    for (const TableRow& row : rowsOf(state)) {
+      for (const ScriptStep* step : row.steps) {
+        if (!isBubble(*step)) continue;
+        ++bubbles;
+        SCOPED_TRACE(row.marker->first);
+        const auto& v = step->values;
+        for (int32_t i = 0; i < 5; ++i) ASSERT_EQ(v[static_cast<size_t>(i)].form, intro::ValueForm::Constant);
+        const int32_t x = v[0].base, y = v[1].base, width = v[2].base, height = v[3].base, tail = v[4].base;
+        int32_t lines = 0;
+        for (const char* text : step->texts) {
+          if (*text == '\0') continue;
+          ++lines;
+          EXPECT_LE(5 + inkWidth(text), width) << text;
+        }
+        EXPECT_NE(*step->texts[0], '\0') << "a bubble without a first line shows nothing";
+        EXPECT_LE(20 * lines, height);
+        int32_t right = x + width, top = y + height, bottom = y;
+        switch (step->draw) {
+          case DrawKind::BubbleDown:
+            EXPECT_LE(tail + 12, width);
+            bottom -= 10;
+            break;
+          case DrawKind::BubbleUp:
+            EXPECT_LE(tail + 12, width);
+            top += 50;
+            break;
+          default:
+            EXPECT_LE(tail + 12, height);
+            right += 18;
+            break;
+        }
+        EXPECT_GE(x, 0);
+        EXPECT_GE(bottom, 0);
+        EXPECT_LE(right, 1124);
+        EXPECT_LE(top, 765);
+      }
+    }
+  }
+  EXPECT_EQ(bubbles, 120) << "one for each narrated clip";
+}
+
+// A row that starts a narrated clip shows that clip's words in its bubble, exactly as the narration
+// plan (the source of the spoken clips and the lip sync) holds them; rows without narration show
+// none.
+TEST(LecturePartBTables, EachNarratedRowShowsItsClipsWordsInOneBubble) {
+  for (int32_t state = FirstPartBState; state <= intro::LastChapterState; ++state) {
+    for (const TableRow& row : rowsOf(state)) {
+      SCOPED_TRACE(row.marker->first);
+      int32_t clip = 0;
+      std::vector<const ScriptStep*> bubbles;
+      for (const ScriptStep* step : row.steps) {
+        if (step->kind == StepKind::StartClip && step->number >= intro::FirstNarratedClip) clip = step->number;
+        if (isBubble(*step)) bubbles.push_back(step);
+      }
+      if (clip == 0) {
+        EXPECT_TRUE(bubbles.empty());
+        continue;
+      }
+      ASSERT_EQ(bubbles.size(), 1u);
+      const intro::NarratedClip& planned = intro::narratedClip(clip);
+      for (size_t i = 0; i < 3; ++i) EXPECT_STREQ(bubbles[0]->texts[i], planned.lines[i]) << clip;
+    }
+  }
+}
+
 // ---- Played headless ----
 
 // The harness at a tick of a part B chapter, reached as a user would: ">>" to the chapter, then
@@ -147,6 +230,15 @@ class PartBRun : public testing::Test {
     return calls;
   }
 
+  // The mascot's place on the frame: (x, y) of its one drawing.
+  static std::pair<int32_t, int32_t> mascotOf(const std::vector<Record>& records) {
+    const std::vector<intro::DrawCall> mascots = drawingsOf(records, DrawKind::MascotB);
+    EXPECT_EQ(mascots.size(), 1u);
+    if (mascots.empty()) return {0, 0};
+    EXPECT_EQ(mascots[0].values[2], intro::NarrationTick - 1) << "the mascot talks on the frame's tick";
+    return {mascots[0].values[0], mascots[0].values[1]};
+  }
+
   static std::vector<int32_t> clipsOf(const std::vector<Record>& records) {
     std::vector<int32_t> clips;
     for (const Record& record : records)
@@ -155,16 +247,19 @@ class PartBRun : public testing::Test {
   }
 };
 
-TEST_F(PartBRun, DistanceForcingWalksThePointerAlongTheBar) {
+TEST_F(PartBRun, DistanceForcingWalksThePointerAlongTheBarAndTheMascotWithIt) {
   skipTo(17);
   const struct {
     int32_t tick;
     int32_t area;
-  } cases[] {{750, 43}, {757, 43}, {758, 44}, {771, 45}, {785, 43}, {790, 42}, {799, 41}, {800, 40}, {814, 40}};
+    int32_t mascotX;
+  } cases[] {{750, 43, 480}, {757, 43, 480}, {758, 44, 524}, {771, 45, 568}, {785, 43, 480},
+             {790, 42, 436}, {799, 41, 392}, {800, 40, 348}, {814, 40, 348}};
   for (const auto& c : cases) {
     runTo(c.tick);
-    harness.frame();
+    const std::vector<Record> records = frameAt();
     EXPECT_EQ(intro::DemoAnswerArea, c.area) << c.tick;
+    EXPECT_EQ(mascotOf(records), std::make_pair(c.mascotX, 120)) << c.tick;
   }
   EXPECT_EQ(intro::DemoGridLevel, 5);
   EXPECT_EQ(intro::DemoReferenceCell, 92);
@@ -173,6 +268,27 @@ TEST_F(PartBRun, DistanceForcingWalksThePointerAlongTheBar) {
   harness.frame();
   EXPECT_EQ(intro::DemoAnswerArea, 0);
   EXPECT_EQ(intro::DemoDistanceTest, 0);
+}
+
+// The demonstrated clicks: the mascot presses down on the six ticks before the click, 1, 2, 3, 4, 5
+// and 2 pixels above its rest, and stands at rest from the click's tick on; the handle before the
+// second one glides the mascot along.
+TEST_F(PartBRun, TheMascotPressesDownBeforeEachClick) {
+  const struct {
+    int32_t state;
+    int32_t tick;
+    int32_t x, y;
+  } cases[] {
+      {17, 3910, 576, 120}, {17, 3911, 576, 121}, {17, 3914, 576, 124}, {17, 3915, 576, 125},
+      {17, 3916, 576, 122}, {17, 3917, 576, 120}, {18, 4915, 878, 385}, {18, 4916, 650, 121},
+      {18, 4921, 650, 122}, {18, 4922, 650, 120}, {18, 5696, 490, 120}, {18, 5716, 570, 120},
+      {18, 5735, 646, 120}, {18, 5736, 650, 121}, {18, 5741, 650, 122}, {18, 5742, 650, 120},
+  };
+  for (const auto& c : cases) {
+    if (intro::lessonprogress < c.state) skipTo(c.state);
+    runTo(c.tick);
+    EXPECT_EQ(mascotOf(frameAt()), std::make_pair(c.x, c.y)) << c.tick;
+  }
 }
 
 TEST_F(PartBRun, DistanceForcingDrawsTheFifthAndThePathDownStepByStep) {
@@ -290,24 +406,28 @@ TEST_F(PartBRun, EasyTestShowsTheTickedBoxWithABlueCircleAndThePicturesInTurn) {
   EXPECT_EQ(intro::lessonprogress, 20) << "the last clip's row runs up to the chapter change";
 }
 
-TEST_F(PartBRun, OctaveSelectionClicksAndWritesTheSharedOctaveMask) {
+TEST_F(PartBRun, OctaveSelectionClicksThroughTheOctaveBoxesAndWritesTheSharedOctaveMask) {
   skipTo(20);
   std::vector<int32_t> clickTicks;
-  std::vector<std::pair<int32_t, int32_t>> maskChanges;  // (tick, mask)
+  std::vector<std::pair<int32_t, int32_t>> maskChanges;   // (tick, mask)
+  std::vector<std::pair<int32_t, int32_t>> titleChanges;  // (first tick, title kind) over 9784..9875
   int32_t mask = OctaveMask;
-  harness.effects.clear();
   while (intro::lessonprogress == 20) {
     const int32_t tick = intro::NarrationTick;
-    const size_t before = harness.effects.records.size();
-    harness.frame();
-    for (size_t i = before; i < harness.effects.records.size(); ++i) {
-      const Record& record = harness.effects.records[i];
+    const std::vector<Record> records = frameAt();
+    for (const Record& record : records)
       if (record.effect == Effect::PlayClip && record.b == intro::MouseClickClip) clickTicks.push_back(record.tick);
+    const std::vector<intro::DrawCall> titles = drawingsOf(records, DrawKind::DemoTestTitle);
+    if (tick >= 9784 && tick <= 9875) {
+      ASSERT_EQ(titles.size(), 1u) << tick;
+      if (titleChanges.empty() || titleChanges.back().second != titles[0].values[0])
+        titleChanges.emplace_back(tick, titles[0].values[0]);
     }
     if (OctaveMask != mask) maskChanges.emplace_back(tick, OctaveMask);
     mask = OctaveMask;
   }
   EXPECT_EQ(clickTicks, (std::vector<int32_t> {9800, 9827, 9854, 10652, 10670, 10758}));
+  EXPECT_EQ(titleChanges, (std::vector<std::pair<int32_t, int32_t>> {{9784, 8}, {9801, 4}, {9828, 5}, {9855, 6}}));
   EXPECT_EQ(maskChanges, (std::vector<std::pair<int32_t, int32_t>> {{10038, 2}, {10181, 15}, {10407, 2}}));
   EXPECT_EQ(OctaveMask, 2) << "kept after the chapter, until the next writes it";
 }
@@ -336,6 +456,14 @@ TEST_F(PartBRun, GridLayoutAnimatesTheAccuracyBandAndTheArrowTip) {
 }
 
 TEST_F(PartBRun, TheLastChapterEndsTheIntroductionOnTheFrameOfTick15604) {
+  // In its closing row the mascot comes first, then the notes to do, then the end.
+  const TableRow closing = rowsOf(intro::LastChapterState).back();
+  std::vector<StepKind> order;
+  for (const ScriptStep* step : closing.steps)
+    if (step->draw == DrawKind::MascotB || step->kind != StepKind::Draw) order.push_back(step->kind);
+  EXPECT_EQ(order, (std::vector<StepKind> {StepKind::Draw, StepKind::SetInt, StepKind::EndChapter}));
+  EXPECT_EQ(closing.steps[closing.steps.size() - 2]->intTarget, &intro::DemoNotesToDo);
+
   skipTo(23);
   intro::DemoNotesToDo = 100;
   harness.effects.clear();
@@ -363,6 +491,12 @@ TEST_F(PartBRun, TheLastChapterEndsTheIntroductionOnTheFrameOfTick15604) {
         (it->call.kind == DrawKind::LargeText || it->call.kind == DrawKind::Picture54))
       ++closingDrawings;
   EXPECT_EQ(closingDrawings, 2);
+  const auto mascot = std::find_if(records.begin(), shown15604, [](const Record& record) {
+    return record.tick == 15604 && record.effect == Effect::Draw && record.call.kind == DrawKind::MascotB;
+  });
+  ASSERT_NE(mascot, shown15604) << "the closing frame draws the mascot";
+  EXPECT_EQ(mascot->call.values[0], 610);
+  EXPECT_EQ(mascot->call.values[1], 140);
   EXPECT_TRUE(
       std::any_of(shown15604, records.end(), [](const Record& r) { return r.effect == Effect::DeleteBuffers; }));
 }
