@@ -396,6 +396,17 @@ TEST(IntroductionDryRun, PlaysEveryChapterFrameAndEveryClipOnceInOrder) {
   EXPECT_EQ(std::count_if(records.begin(), records.end(),
                           [](const Record& r) { return r.effect == Effect::PlayClip && r.b == intro::HumClip; }),
             0);
+  // Lecture part B: ticks 1..15604 each drawn once, its 120 sentences and 18 clicks.
+  int32_t partBFrames = 0, partBSentences = 0, partBClicks = 0;
+  for (const Record& record : records) {
+    if (record.state < 16) continue;
+    partBFrames += record.effect == Effect::ShowFrame;
+    partBSentences += record.effect == Effect::PlayClip && record.b >= intro::FirstNarratedClip;
+    partBClicks += record.effect == Effect::PlayClip && record.b == intro::MouseClickClip;
+  }
+  EXPECT_EQ(partBFrames, 15604);
+  EXPECT_EQ(partBSentences, 120);
+  EXPECT_EQ(partBClicks, 18);
   // Every chapter shows its progress name in its frames.
   for (const Record& record : records)
     if (record.effect == Effect::ShowFrame) {
