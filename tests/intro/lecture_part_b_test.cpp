@@ -167,6 +167,26 @@ TEST(LecturePartBTables, EveryBubbleFitsItsTextAndTheWindow) {
   EXPECT_EQ(bubbles, 120) << "one for each narrated clip";
 }
 
+// The headline boxes lie within the window too, with one or two lines.
+TEST(LecturePartBTables, EveryBoxLiesWithinTheWindow) {
+  int32_t boxes = 0;
+  for (int32_t state = FirstPartBState; state <= intro::LastChapterState; ++state) {
+    for (const ScriptStep& step : intro::chapterOfState(state).steps()) {
+      if (step.kind != StepKind::Draw || step.draw != DrawKind::TextBox) continue;
+      ++boxes;
+      const auto& v = step.values;
+      SCOPED_TRACE(step.texts[0]);
+      EXPECT_NE(*step.texts[0], '\0');
+      EXPECT_GE(v[0].base, 0);
+      EXPECT_GE(v[1].base, 0);
+      EXPECT_LE(v[0].base + v[2].base, 1124);
+      EXPECT_LE(v[1].base + v[3].base, 765);
+      EXPECT_GE(v[3].base, *step.texts[1] == '\0' ? 35 : 60);
+    }
+  }
+  EXPECT_GT(boxes, 0);
+}
+
 // A row that starts a narrated clip shows that clip's words in its bubble, exactly as the narration
 // plan (the source of the spoken clips and the lip sync) holds them; rows without narration show
 // none.
