@@ -10,6 +10,7 @@
 #include "frame/toolkit/text_drawing.h"
 #include "frame/toolkit/widget_drawing.h"
 #include "grid/marker_pictures.h"
+#include "grid/pitch_cell_highlight.h"
 #include "intro/demo_state.h"
 #include "intro/introduction_pictures.h"
 #include "intro/introduction_screen.h"
@@ -122,6 +123,35 @@ void drawLineRow(int32_t colour, int32_t x, int32_t stepThousandths, int32_t cou
   glLineWidth(1);
 }
 
+void drawRedBand(int32_t left, int32_t bottom, int32_t right, int32_t top) {
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_DEPTH_TEST);
+  glColor4f(1, 0, 0, 0.4f);
+  quad(left, bottom, right, top, -6);
+  glEnable(GL_DEPTH_TEST);
+}
+
+// The grid layout over the pitch board: thirteen columns and four rows of pitch locations.
+void drawGridLayoutLines() {
+  glColor4f(1, 0, 0, 0.4f);
+  glLineWidth(4);
+  glBegin(GL_LINES);
+  for (int32_t i = 0; i <= 13; ++i) {
+    const double x = 25 + 76.9 * i;
+    glVertex3d(x, 54, -5);
+    glVertex3d(x, 659, -5);
+  }
+  for (int32_t j = 0; j <= 4; ++j) {
+    const double y = 54 + 151.25 * j;
+    glVertex3d(25, y, -5);
+    glVertex3d(1024.7, y, -5);
+  }
+  glEnd();
+  glLineWidth(1);
+}
+
 void drawRedFrame(int32_t left, int32_t bottom, int32_t right, int32_t top) {
   glColor4f(1, 0, 0, 0.4f);
   glLineWidth(5);
@@ -137,14 +167,8 @@ void drawRedFrame(int32_t left, int32_t bottom, int32_t right, int32_t top) {
 
 // The accepted range of a distance: a translucent red band over the strip of the distance arrows.
 void drawRangeBand(int32_t left, int32_t right) {
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glColor4f(1, 0, 0, 0.4f);
-  quad(left, 400, right, 480, -6);
+  drawRedBand(left, 400, right, 480);
   glDisable(GL_BLEND);
-  glEnable(GL_DEPTH_TEST);
 }
 
 }  // namespace
@@ -176,10 +200,20 @@ void drawSceneCall(const DrawCall& call) {
       drawLargeText(LessonScreenFont, call.texts[0], v[0], v[1]);
       break;
     case DrawKind::Ellipse:
-      glColor4f(1, 0, 0, 0.4f);
+      if (v[6] == 1) {
+        glColor4f(0, 0, 1, 0.4f);
+      } else {
+        glColor4f(1, 0, 0, 0.4f);
+      }
       drawEllipse(v[0], v[1], v[2], v[3], v[4], v[5]);
       break;
-    case DrawKind::Arrow: drawArrow(v[0], v[1], v[2], v[3], v[4], v[5]); break;
+    case DrawKind::Arrow:
+      if (v[6] == 0) {
+        drawArrow(v[0], v[1], v[2], v[3], v[4], v[5]);
+      } else {
+        drawArrowAtDepth(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
+      }
+      break;
     case DrawKind::Picture54: drawImages54Picture(v[0], v[1]); break;
     case DrawKind::Picture54Choice: drawImages54Choice(v[0], v[1], v[2]); break;
     case DrawKind::AreaMarker: drawAreaMarker(introductionGridOwner(), v[0], v[1], v[2]); break;
@@ -187,6 +221,12 @@ void drawSceneCall(const DrawCall& call) {
     case DrawKind::LineRow: drawLineRow(v[0], v[1], v[2], v[3], v[4], v[5]); break;
     case DrawKind::RedFrame: drawRedFrame(v[0], v[1], v[2], v[3]); break;
     case DrawKind::RangeBand: drawRangeBand(v[0], v[1]); break;
+    case DrawKind::CellRange:
+      for (int32_t cell = v[0]; cell <= v[1]; ++cell)
+        drawPitchCellHighlight(introductionGridOwner(), cell, 2, v[2], v[3], 0);
+      break;
+    case DrawKind::RedBand: drawRedBand(v[0], v[1], v[2], v[3]); break;
+    case DrawKind::GridLayoutLines: drawGridLayoutLines(); break;
     default: break;  // the list scenes are drawn from their lists (intro/scene_lists.h)
   }
 }

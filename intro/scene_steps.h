@@ -1,7 +1,8 @@
 #pragma once
-// Short names for the drawings the chapter scripts use most, so that a row of a chapter table reads
-// as its scene: testScreen(...), ellipse(...), arrow(...), cell(...), mascotA(...). Each builds one
-// draw step of intro/script_steps.h; numbers may be constants or animated Values.
+// Short names for the drawings the chapter scripts use, so that a row of a chapter table reads as
+// its scene: testScreen(...), ellipse(...), arrow(...), cell(99, 2, 3), redLine(833, 410, 833, 470, 2, -5),
+// band(8, 283, 1044, 348), mascotA(...). Each builds one draw step of intro/script_steps.h;
+// numbers may be constants or animated Values.
 
 #include "intro/script_steps.h"
 
@@ -12,8 +13,8 @@ constexpr ScriptStep mascotW(Value x, Value y) { return mascot(LipSyncLine::Welc
 constexpr ScriptStep mascotA(Value x, Value y) { return mascot(LipSyncLine::PartA, x, y); }
 
 // The demonstration test screen in a phase at a tick (a constant, tickValue() or tickValue(-first)):
-// still, or with its sounds and the answer time running.
-constexpr ScriptStep testScreen(int32_t phase, Value tick) { return demoTestScreen(phase, false, false, tick); }
+// still (silent, its clock held), or with its sounds and the answer time running.
+constexpr ScriptStep testScreen(int32_t phase, Value tick = 0) { return demoTestScreen(phase, false, false, tick); }
 constexpr ScriptStep liveTestScreen(int32_t phase, Value tick) { return demoTestScreen(phase, true, true, tick); }
 
 // The test title page of a kind (1: "Veskon Test", all four octaves, the easy-test panel).
@@ -80,5 +81,56 @@ constexpr ScriptStep areaMarker(Value x, Value y) { return draw(DrawKind::AreaMa
 constexpr ScriptStep blackText(const char* text, Value x, Value y) {
   return draw(DrawKind::LargeText, {x, y, 1}, {text, "", ""});
 }
+
+// ---- Further drawings of lecture part B ----
+
+// The arrow colours the scenes use (drawArrow's numbering).
+inline constexpr int32_t RedArrow = 1;   // red at alpha 0.4
+inline constexpr int32_t PinkArrow = 4;  // opaque pink
+
+// Every cell first..last alike.
+constexpr ScriptStep cells(int32_t first, int32_t last, int32_t fill, int32_t outline) {
+  return draw(DrawKind::CellRange, {first, last, fill, outline});
+}
+
+// An answer area of the distance strip.
+constexpr ScriptStep area(int32_t number, int32_t fill, int32_t outline) {
+  return draw(DrawKind::AnswerAreaHighlight, {number, fill, outline, 0});
+}
+
+// An arrow with its head at (x2, y2); depth 0 is drawArrow's own (-7).
+constexpr ScriptStep arrow(int32_t colour, Value x1, Value y1, Value x2, Value y2, int32_t width, int32_t depth = 0) {
+  return draw(DrawKind::Arrow, {colour, x1, y1, x2, y2, width, depth});
+}
+
+// A straight line in an arrow's colour.
+constexpr ScriptStep line(int32_t colour, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width,
+                          int32_t depth) {
+  return draw(DrawKind::Line, {colour, x1, y1, x2, y2, width, depth});
+}
+
+constexpr ScriptStep blueEllipse(int32_t x, int32_t y, int32_t segments, int32_t radiusX, int32_t radiusY,
+                                 int32_t width) {
+  return draw(DrawKind::Ellipse, {x, y, segments, radiusX, radiusY, width, 1});
+}
+
+constexpr ScriptStep band(int32_t left, int32_t bottom, Value right, int32_t top) {
+  return draw(DrawKind::RedBand, {left, bottom, right, top});
+}
+
+// ---- The demonstration panels and the mascot of lecture part B ----
+
+// The board of the training program's options, down to the entry being discussed (shown in red).
+constexpr ScriptStep optionList(int32_t upToEntry) { return draw(DrawKind::OptionList, {30, 425, upToEntry}); }
+
+// The statistics pages: the timeline of the last 100 days and one day's page.
+constexpr ScriptStep timelinePage() { return draw(DrawKind::DayStatistics, {1, tickValue()}); }
+constexpr ScriptStep dayPage() { return draw(DrawKind::DayStatistics, {2, tickValue()}); }
+
+// Fills the shared popup list with the fixed notes, one entry shown hovered.
+constexpr ScriptStep fixedNoteList(int32_t hovered) { return draw(DrawKind::FixedNoteList, {hovered}); }
+
+// The mascot on the part B time line.
+constexpr ScriptStep mascotB(Value x, Value y) { return mascot(LipSyncLine::PartB, x, y); }
 
 }  // namespace intro

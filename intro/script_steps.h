@@ -69,10 +69,14 @@ enum class DrawKind : int32_t {
   // Scene parts.
   Text,             // values: font, x, y; texts: the text (small bitmap font, depth -5)
   LargeText,        // values: x, y, colour (0 the current one, 1 black at alpha 0.4); texts: the text (Times Roman 24)
-  Ellipse,          // values: centre x, centre y, segments, radius x, radius y, line width (red, alpha 0.4)
-  Arrow,            // values: colour, x1, y1, x2, y2, line width
+  // values: centre x, centre y, segments, radius x, radius y, line width, colour (0 red, 1 blue;
+  // alpha 0.4)
+  Ellipse,
+  // values: colour (0..7 as drawArrow's), x1, y1, x2, y2 (the head), line width, depth (0: the
+  // arrow's own, -7)
+  Arrow,
   Picture54,        // values: x, y (picture 1 of Images54)
-  Picture54Choice,  // values: x, y, kind (1: picture 2 of Images54, 2: picture 3)
+  Picture54Choice,  // values: x, y, kind (1: picture 2 of Images54, 2: picture 3), depth -6
   AreaMarker,       // values: x, y, picture (1..3 of Images44)
   Line,             // values: colour (the arrows' colour codes), x1, y1, x2, y2, line width, depth
   // Vertical lines of width 3 at depth -6, one every step px from x on. values: colour (the arrows'
@@ -80,6 +84,14 @@ enum class DrawKind : int32_t {
   LineRow,
   RedFrame,   // values: left, bottom, right, top: a red rectangle outline of width 5 at depth -4
   RangeBand,  // values: left, right: a red translucent band over y 400..480 at depth -6, untextured
+  // Every cell first..last of the demonstration grid at DemoGridLevel, fine-step shift 2, marker
+  // phase 0. values: first cell, last cell, fill, outline
+  CellRange,
+  // A red quad at alpha 0.4, depth -6, blended, with texturing and depth test off while it is drawn.
+  // values: left, bottom, right, top
+  RedBand,
+  // The red lines of the grid layout over the pitch board: 14 columns' borders and 5 rows' borders.
+  GridLayoutLines,
 
   // The mascot, bubbles and boxes and the demonstration panels. These are computed as drawing lists
   // (and, for the test screen, a list of sounds and clock jumps) by the scene itself, so that they

@@ -183,11 +183,15 @@ void drawLaptop(Canvas& canvas) {
   drawSpeaker(canvas, {448, 363}, 11);
 }
 
+// A loudspeaker housing with its bass-reflex port low on the left: the port is the resonance the
+// easy-test chapter circles, at (270, 180) on the screen with the picture at (155, 100).
 void drawSpeakerBox(Canvas& canvas) {
-  canvas.paint(roundedRectangle(146, 40, 366, 480, 18), Rgba {0.35f, 0.22f, 0.14f, 1});
-  canvas.paint(roundedRectangle(158, 52, 354, 468, 12), Rgba {0.22f, 0.14f, 0.09f, 1});
-  drawSpeaker(canvas, {256, 150}, 52);
-  drawSpeaker(canvas, {256, 340}, 90);
+  canvas.paint(roundedRectangle(80, 40, 330, 480, 18), Rgba {0.35f, 0.22f, 0.14f, 1});
+  canvas.paint(roundedRectangle(92, 52, 318, 468, 12), Rgba {0.22f, 0.14f, 0.09f, 1});
+  drawSpeaker(canvas, {205, 150}, 52);
+  drawSpeaker(canvas, {215, 320}, 88);
+  canvas.paint(circle({115, 432}, 17), shade(Metal, 0.8f));
+  canvas.paint(circle({115, 432}, 13), Rgba {0.05f, 0.03f, 0.02f, 1});
 }
 
 }  // namespace

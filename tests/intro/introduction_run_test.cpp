@@ -379,7 +379,35 @@ TEST(IntroductionDryRun, PlaysEveryChapterFrameAndEveryClipOnceInOrder) {
     EXPECT_EQ(records[i - 1].effect, Effect::StopSource);
     EXPECT_EQ(records[i - 1].a, 1);
   }
-  EXPECT_EQ(countOf(records, Effect::PlayClip) - static_cast<int32_t>(clips.size()), 23);  // 22 clicks, 1 bell
+  // Besides the narration: the mouse click 22 times, the bell once (TestDescription tick 2819); the
+  // white noise and the hum are loaded but never played.
+  std::vector<Record> bells;
+  int32_t clicks = 0, others = 0;
+  for (const Record& record : records) {
+    if (record.effect != Effect::PlayClip || record.b >= intro::FirstNarratedClip) continue;
+    if (record.b == intro::BellClip) bells.push_back(record);
+    clicks += record.b == intro::MouseClickClip;
+    others += record.b != intro::BellClip && record.b != intro::MouseClickClip;
+  }
+  EXPECT_EQ(clicks, 22);
+  ASSERT_EQ(bells.size(), 1u);
+  EXPECT_EQ(bells[0].state, 4);
+  EXPECT_EQ(bells[0].tick, 2819);
+  EXPECT_EQ(others, 0);
+  EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                          [](const Record& r) { return r.effect == Effect::PlayClip && r.b == intro::HumClip; }),
+            0);
+  // Lecture part B: ticks 1..15604 each drawn once, its 120 sentences and 18 clicks.
+  int32_t partBFrames = 0, partBSentences = 0, partBClicks = 0;
+  for (const Record& record : records) {
+    if (record.state < 16) continue;
+    partBFrames += record.effect == Effect::ShowFrame;
+    partBSentences += record.effect == Effect::PlayClip && record.b >= intro::FirstNarratedClip;
+    partBClicks += record.effect == Effect::PlayClip && record.b == intro::MouseClickClip;
+  }
+  EXPECT_EQ(partBFrames, 15604);
+  EXPECT_EQ(partBSentences, 120);
+  EXPECT_EQ(partBClicks, 18);
   // Every chapter shows its progress name in its frames.
   for (const Record& record : records)
     if (record.effect == Effect::ShowFrame) {

@@ -24,6 +24,7 @@
 #include "option_globals_keeper.h"
 #include "support/fatal_stop_catcher.h"
 #include "support/gl_test_window.h"
+#include "support/intro_recording_effects.h"
 #include "support/toolkit_state.h"
 #include "users/data_file_journal.h"
 #include "users/user_records.h"
@@ -272,6 +273,30 @@ TEST_F(LessonChoiceTest, TheKeyboardListStartsOnlyTheIntroduction) {
   EXPECT_EQ(CurrentScreen, ScreenLessonLoading);
   EXPECT_EQ(SelectedLesson, 1);
   EXPECT_EQ(UserCurrentLesson, 3);
+}
+
+// The introduction writes the shared octave mask for its demonstration; the test that starts
+// after it takes the user's octaves all the same.
+TEST_F(LessonChoiceTest, AnIntroductionBeforeStartTestLeavesTheTestTheUsersOctaves) {
+  enter(6, 3, 0);
+  click(90, 144);  // Introduction
+  ASSERT_EQ(SelectedLesson, 1);
+  {
+    introharness::IntroHarness introduction;
+    introduction.enter();
+    introduction.prepare();
+    ASSERT_TRUE(introduction.runUntil([] { return CurrentScreen != ScreenIntroduction; }, 40000));
+  }
+  ASSERT_EQ(CurrentScreen, ScreenLessonChoice);
+  EXPECT_NE(OctaveMask, 6) << "the introduction's last write stands until Start Test";
+  frame();
+  EXPECT_EQ(shadedOctaveBands(), (std::array<bool, 4> {true, false, false, true}));
+  NotePicturesLoaded = false;
+  click(900, 144);  // Start Test
+  EXPECT_EQ(CurrentScreen, ScreenLessonLoading);
+  EXPECT_EQ(SelectedLesson, 3);
+  EXPECT_EQ(OctaveMask, 6);
+  EXPECT_EQ(savedInFile(), (std::vector<int32_t> {6, 3, 0}));
 }
 
 TEST_F(LessonChoiceTest, TheIntroductionButtonMakesItTheUsersLesson) {

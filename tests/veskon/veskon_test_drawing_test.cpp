@@ -141,7 +141,7 @@ TEST_F(VeskonDrawing, AddModeMarksTheTargetsAreaOnTheStripAtTheFineLevels) {
   EXPECT_GT(checkedApart, 0);
 }
 
-TEST(VeskonDrawing, TheCountdownMarksTheReferencesNoteAtLevel1AndItsOwnCellAtLevel7) {
+TEST_F(VeskonDrawing, TheCountdownMarksTheReferencesNoteAtLevel1AndItsOwnCellAtLevel7) {
   if (!openTestWindow()) GTEST_SKIP() << "no display";
   KeepFrames keep;
   const auto blueDominates = [](const std::array<int, 3>& p) { return p[2] - p[0] > 40 && p[2] - p[1] > 40; };
