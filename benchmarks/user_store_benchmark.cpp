@@ -1,7 +1,10 @@
 // Saving at the end of a block of the test: the three saves a block end makes
 // (setUserCurrentLesson, recordDailyResult, setUserTestSettings), journalled and written in place,
-// against rewriting both files whole (UsersFile and TimeLine truncated and written record by
-// record), in one run on the disk of the temporary folder. Prints medians and their ratio.
+// the first block end of a day (which pushes the user's oldest day out) apart from the others,
+// against rewriting the three files whole, each synced: written in place record by record (a
+// slot's 100 days per write for the timeline), the least a whole rewrite can cost. Block ends and
+// rewrites alternate, on the disk of the temporary folder. Also times the first use's "Go".
+// Prints medians and maxima.
 
 #include <algorithm>
 #include <chrono>
@@ -61,18 +64,22 @@ bool writeAll(int fd, const void* data, std::size_t size) {
   return true;
 }
 
-// Both files truncated and written whole: a record per write for the users, a slot's 100 days per
-// write for the timeline.
+// The three files written whole in place and synced.
 double timeWholeRewrite() {
   const Clock::time_point start = Clock::now();
-  const int users = ::open((DataFolder + "ResourceFiles/UsersFile").c_str(), O_WRONLY | O_TRUNC);
-  for (const UserRecord& record : UsersTable) writeAll(users, &record, sizeof record);
-  ::close(users);
-  const int timeLine = ::open((DataFolder + "ResourceFiles/TimeLine").c_str(), O_WRONLY | O_TRUNC);
-  for (const UserTimeLine& days : TimeLineTable) writeAll(timeLine, days.data(), sizeof days);
-  ::close(timeLine);
+  const auto rewrite = [](const char* name, const auto& table) {
+    const int fd = ::open((DataFolder + "ResourceFiles/" + name).c_str(), O_WRONLY);
+    for (const auto& record : table) writeAll(fd, &record, sizeof record);
+    ::fdatasync(fd);
+    ::close(fd);
+  };
+  rewrite("UsersFile", UsersTable);
+  rewrite("TimeLine", TimeLineTable);
+  rewrite("ScoreFile", ScoreTable);
   return millisecondsSince(start);
 }
+
+double maximum(const std::vector<double>& values) { return *std::max_element(values.begin(), values.end()); }
 
 // The first use's "Go": createUsersFile in a fresh data folder, in a child process whose tables
 // the program has not used yet (this process has not touched them when it forks). Returns ms.
@@ -121,40 +128,44 @@ int main() {
 
   createUsersFile("Admin", "benchmark");
   for (const char* name : {"Bea", "Cem", "Dora", "Emil", "Fay"}) addUser(name);
-  // Every user has trained on 100 days already.
+  // Every user has trained on 100 days already; each day keeps the counters of its best run, some
+  // sixty answers spread over the cells of octave mask 7.
   for (int32_t slot = 0; slot < UserRowSlots; ++slot) {
     for (int32_t day = 0; day < TimeLineDayCount; ++day) {
       TimeLineDay& stored = TimeLineTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(day)];
       stored.DayDate = Today - TimeLineDayCount + day;
       stored.DayBestScore = 50 + day;
-      stored.DayCounters[7].CellCounters[static_cast<std::size_t>(day)].Tested = 3;
+      stored.DayOctaveMask = 7;
+      for (int32_t answer = 0; answer < 60; ++answer) {
+        const auto cell = static_cast<std::size_t>((day * 37 + slot * 11 + answer * 131) % PitchCellCount);
+        stored.DayCounters[7].CellCounters[cell].Tested += 1;
+      }
     }
   }
   saveUsersFile();
 
-  // The first block end of the day pushes the user's oldest day out; the others store the day's
-  // better results.
-  // The two ways are timed one after the other, each starting with the disk's cache flushed, so
-  // that neither pays for the other's unwritten data.
+  // A new day: its first block end pushes the oldest day out; a second block end that day stores
+  // a better result. Each is followed by a whole rewrite.
   std::vector<double> firstOfDay, sameDay, rewrites;
-  ::sync();
   for (int32_t round = 0; round < 10; ++round) {
     ++Today;
-    firstOfDay.push_back(timeBlockEnd(round * 10));
-    for (int32_t block = 1; block < 10; ++block) sameDay.push_back(timeBlockEnd(round * 10 + block));
+    firstOfDay.push_back(timeBlockEnd(round * 2));
+    rewrites.push_back(timeWholeRewrite());
+    sameDay.push_back(timeBlockEnd(round * 2 + 1));
+    rewrites.push_back(timeWholeRewrite());
   }
-  ::sync();
-  for (int32_t round = 0; round < 10; ++round) rewrites.push_back(timeWholeRewrite());
 
-  const double blockEnd = median(sameDay);
   const double rewrite = median(rewrites);
-  std::printf("block end, 3 journalled saves (same day, n=%zu):       median %8.2f ms\n", sameDay.size(), blockEnd);
-  std::printf("block end, 3 journalled saves (first of a day, n=%zu): median %8.2f ms\n", firstOfDay.size(),
-              median(firstOfDay));
-  std::printf("whole rewrite of UsersFile and TimeLine (n=%zu):        median %8.2f ms\n", rewrites.size(), rewrite);
-  std::printf("one whole rewrite / one block end: %.0f x; a block end that rewrote both files per save: %.0f x\n",
-              rewrite / blockEnd, 3 * rewrite / blockEnd);
-  std::printf("goal: a block end under 46 ms: %s\n", blockEnd < 46.0 ? "met" : "missed");
+  std::printf("block end, 3 journalled saves (first of a day, n=%zu): median %8.2f ms, max %8.2f ms\n",
+              firstOfDay.size(), median(firstOfDay), maximum(firstOfDay));
+  std::printf("block end, 3 journalled saves (same day, n=%zu):       median %8.2f ms, max %8.2f ms\n", sameDay.size(),
+              median(sameDay), maximum(sameDay));
+  std::printf("whole rewrite of the three files, synced (n=%zu):       median %8.2f ms, max %8.2f ms\n",
+              rewrites.size(), rewrite, maximum(rewrites));
+  std::printf("one whole rewrite / one block end: %.0f x (first of a day), %.0f x (same day)\n",
+              rewrite / median(firstOfDay), rewrite / median(sameDay));
+  std::printf("goal: every block end under 46 ms: %s\n",
+              std::max(maximum(firstOfDay), maximum(sameDay)) < 46.0 ? "met" : "missed");
 
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);

@@ -54,9 +54,13 @@ struct JournalEntry {
   int64_t length;
 };
 
-// At most one run per two users pieces, one per two days, and the score file.
-constexpr int32_t MaximumEntries = 1536;
-static_assert(MaximumEntries >= (UsersFileSize / ComparePiece + 2) / 2 + DayCount / 2 + 2);
+// A changed day whose old content is known from another day is written in at most this many
+// runs of the pieces that differ (more are joined into one run).
+constexpr int32_t MaximumRunsPerDay = 4;
+
+// At most one run per two users pieces, the runs of every day, and the score file.
+constexpr int32_t MaximumEntries = 8704;
+static_assert(MaximumEntries >= (UsersFileSize / ComparePiece + 2) / 2 + DayCount * MaximumRunsPerDay + 2);
 
 // What the files hold, as far as commits need to know it.
 std::array<UserRecord, UserSlotCount> UsersOnDisk {};
@@ -69,7 +73,8 @@ bool JournalPending = false;
 // Working state of one commit.
 std::array<JournalEntry, MaximumEntries> Entries {};
 int32_t EntryCount = 0;
-std::array<uint64_t, DayCount> NewFingerprints {};
+std::array<uint64_t, DayCount> NewFingerprints {};  // of the days compared, as they are now
+std::bitset<DayCount> ComparedDays;
 std::bitset<DayCount> WrittenDays;
 std::array<uint8_t, 1 << 20> CopyBuffer {};
 
@@ -281,15 +286,61 @@ void collectUsersChanges() {
   }
 }
 
+// A day compared earlier in this commit whose content now is what the file holds for the day at
+// `index` (by fingerprint), or -1. When days move (the oldest day dropped, a user's slot freed),
+// what the file holds for a day is what the day before it, or the same day of the slot before,
+// holds now.
+int32_t dayNowHoldingWhatIsOnDisk(int32_t index) {
+  for (const int32_t other : {index - 1, index - TimeLineDayCount}) {
+    if (other >= 0 && ComparedDays.test(static_cast<std::size_t>(other)) &&
+        NewFingerprints[static_cast<std::size_t>(other)] == DayFingerprints[static_cast<std::size_t>(index)]) {
+      return other;
+    }
+  }
+  return -1;
+}
+
+// Writes of a changed day: the whole day, or, when the file's content of it is known from another
+// day, only the 4 KiB pieces of the file that differ from that.
+void addDayChanges(int32_t index, int32_t known) {
+  const int64_t start = index * DayBytes;
+  if (known < 0) {
+    addEntry(DataFile::TimeLine, start, DayBytes);
+    return;
+  }
+  const auto* now = reinterpret_cast<const uint8_t*>(&dayAt(index));
+  const auto* onDisk = reinterpret_cast<const uint8_t*>(&dayAt(known));
+  std::array<JournalEntry, MaximumRunsPerDay> runs {};
+  int32_t runCount = 0;
+  for (int64_t offset = start; offset < start + DayBytes;) {
+    const int64_t end = std::min(start + DayBytes, (offset / ComparePiece + 1) * ComparePiece);
+    const auto at = static_cast<std::size_t>(offset - start);
+    if (std::memcmp(now + at, onDisk + at, static_cast<std::size_t>(end - offset)) != 0) {
+      JournalEntry* last = runCount > 0 ? &runs[static_cast<std::size_t>(runCount - 1)] : nullptr;
+      if (last && (last->offset + last->length == offset || runCount == MaximumRunsPerDay)) {
+        last->length = end - last->offset;  // over the equal pieces between, when the runs are used up
+      } else {
+        runs[static_cast<std::size_t>(runCount++)] = {DataFile::TimeLine, offset, end - offset};
+      }
+    }
+    offset = end;
+  }
+  for (int32_t i = 0; i < runCount; ++i) {
+    addEntry(DataFile::TimeLine, runs[static_cast<std::size_t>(i)].offset, runs[static_cast<std::size_t>(i)].length);
+  }
+}
+
 void collectTimeLineChanges(bool wholeTimeLine) {
   WrittenDays.reset();
+  ComparedDays.reset();
   for (int32_t index = 0; index < DayCount; ++index) {
     if (!wholeTimeLine && !ChangedDays.test(static_cast<std::size_t>(index))) continue;
     const uint64_t fingerprint = fingerprintOf(&dayAt(index), DayBytes);
-    if (fingerprint == DayFingerprints[static_cast<std::size_t>(index)]) continue;
     NewFingerprints[static_cast<std::size_t>(index)] = fingerprint;
+    ComparedDays.set(static_cast<std::size_t>(index));
+    if (fingerprint == DayFingerprints[static_cast<std::size_t>(index)]) continue;
     WrittenDays.set(static_cast<std::size_t>(index));
-    addEntry(DataFile::TimeLine, index * DayBytes, DayBytes);
+    addDayChanges(index, dayNowHoldingWhatIsOnDisk(index));
   }
 }
 

@@ -89,12 +89,14 @@ TEST_F(SafeSaves, ASaveWritesOnlyWhatChanged) {
        },
        0, 145344, 0},
       {"a score", [] { updateScore(2, 3, 2, 99); }, 0, 0, 544},
+      // Every day moves down by one: each is written where it differs from the day that was there
+      // (its date and score, its counted cell), in 4 KiB pieces of the file, not whole (14,534,400).
       {"the oldest day pushed out",
        [] {
          Today = 45002;
          recordDailyResult(1, 5, 1, 1.0, 1, blockWith(1));
        },
-       0, 14534400, 0},
+       0, 765248, 0},
       {"a full save with nothing changed", [] { saveUsersFile(); }, 0, 0, 0},
   };
   for (const Case& c : cases) {
@@ -105,7 +107,8 @@ TEST_F(SafeSaves, ASaveWritesOnlyWhatChanged) {
     EXPECT_EQ(Script.timeLineBytes, c.timeLine);
     EXPECT_EQ(Script.scoreBytes, c.scores);
     const int64_t changed = c.users + c.timeLine + c.scores;
-    EXPECT_LE(Script.journalBytes, changed == 0 ? 0 : changed + 200);
+    // The journal holds the changed bytes and little more (a header of 24 bytes for each run).
+    EXPECT_LE(Script.journalBytes, changed == 0 ? 0 : changed + changed / 50 + 200);
     EXPECT_FALSE(storetest::journalPending());
   }
   const uint64_t expected = tablesDigest();
