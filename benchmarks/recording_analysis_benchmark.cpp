@@ -8,15 +8,10 @@
 #include <cmath>
 #include <string>
 
+#include "benchmarks/long_tune.h"
 #include "frame/globals.h"
-#include "lessons/abc_reader.h"
-#include "lessons/exercise_parts_file.h"
-#include "lessons/exercise_preparation.h"
-#include "lessons/lesson_settings.h"
-#include "lessons/note_conversion.h"
 #include "music/exercise_records.h"
 #include "music/notes.h"
-#include "music/pitch_bands.h"
 #include "pitch/recording_buffer.h"
 #include "tunes/frame_scoring.h"
 #include "tunes/frame_tables.h"
@@ -32,22 +27,7 @@ void prepareLongTune() {
   static bool prepared = false;
   if (prepared) return;
   prepared = true;
-  const char* letters[] = {"C", "D", "E", "F", "G", "A", "B", "c"};
-  std::string tune = "X:1\nM:4/4\nL:1/4\nQ:1/4=60\nK:C\n|";
-  for (int32_t i = 0; i < TuneNotes; ++i) tune += std::string(letters[i % 8]) + (i % 4 == 3 ? "|" : " ");
-  tune += "]\n";
-  Tempo = 0;
-  MeterNumerator = 0;
-  MeterDenominator = 0;
-  PitchBandCents = 50.0;
-  readAbcTuneText(tune, "ABC-Notes.txt", lessonTuneOutputs());
-  convertAbcNotes();
-  readAbcChordsText("X:1\nL:1/1\n\"C\"z|]\n", "ABC-Chords.txt", AbcChords, ExerciseChordCount);
-  convertAbcChords();
-  int32_t parts = 0;
-  readExercisePartsText("Pitch\n1.0\n0;" + std::to_string(TuneNotes - 1) + ";f;3;51;a;27;n.\n", "ExerciseParts.txt",
-                        parts, ExerciseTimeFactor);
-  prepareExercise(parts, 0);
+  prepareTuneOfQuarterNotes(TuneNotes);
 
   // Each second the pitch of its note, three harmonics at a level of about 18000.
   double phase = 0.0;
