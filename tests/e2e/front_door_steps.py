@@ -112,6 +112,16 @@ def install(session, name="Maria", password="secret1"):
     time.sleep(0.3)
 
 
+def start_first_user(session):
+    """Starts the program on a fresh data folder, installs it and starts its first user: the lesson
+    choice screen is up."""
+    session.start()
+    install(session, "Maria", "secret1")
+    start = session.trace_count()
+    session.click(*row_name(0))
+    reach_screen(session, 6, start=start)
+
+
 def user_slot(session, slot):
     """(name, id, tessitura) of a users-file slot."""
     with open(session.resource_file("UsersFile"), "rb") as file:

@@ -7,7 +7,7 @@ import os
 import time
 
 import harness
-from front_door_steps import install, reach_screen, row_name
+from front_door_steps import start_first_user
 
 INTRODUCTION = (90, 144)         # on the lesson choice screen
 NEXT_CHAPTER = (1095, 59)        # ">>"
@@ -36,12 +36,7 @@ PART_B_MOMENTS = {
 class IntroductionPartBTest(harness.SessionTest):
 
     def start_user(self):
-        session = self.session
-        session.start()
-        install(session, "Maria", "secret1")
-        start = session.trace_count()
-        session.click(*row_name(0))
-        reach_screen(session, 6, start=start)
+        start_first_user(self.session)
 
     def enter_introduction(self):
         session = self.session

@@ -8,7 +8,7 @@ import re
 import time
 
 import harness
-from front_door_steps import install, reach_screen, row_name
+from front_door_steps import start_first_user
 
 INTRODUCTION = (90, 144)  # on the lesson choice screen
 FRAME_MS = 2048 * 1000 / 44100
@@ -42,11 +42,7 @@ class IntroductionRealTimeTest(harness.SessionTest):
 
     def test_welcome_and_the_test_overview_keep_the_narrations_time(self):
         session = self.session
-        session.start()
-        install(session, "Maria", "secret1")
-        start = session.trace_count()
-        session.click(*row_name(0))
-        reach_screen(session, 6, start=start)
+        start_first_user(session)
         first = session.trace_count()
         session.click(*INTRODUCTION)
         session.wait_for_trace(r"^TRACE progress Welcome$", timeout=60, start=first)

@@ -7,7 +7,7 @@ import struct
 import time
 
 import harness
-from front_door_steps import Alerts, dismiss, install, reach_screen, row_name
+from front_door_steps import Alerts, dismiss, start_first_user
 
 # Places on the lesson choice screen (program coordinates, origin bottom left).
 OCTAVE_BOX = {2: (720, 144), 3: (750, 144), 4: (780, 144), 5: (810, 144)}
@@ -33,12 +33,7 @@ def saved_settings(session, slot=0):
 class LessonChoiceTest(harness.SessionTest):
 
     def start_user(self):
-        session = self.session
-        session.start()
-        install(session, "Maria", "secret1")
-        start = session.trace_count()
-        session.click(*row_name(0))
-        reach_screen(session, 6, start=start)
+        start_first_user(self.session)
 
     def click(self, place, wait=0.25):
         self.session.click(*place)

@@ -16,18 +16,12 @@
 
 namespace {
 
+using storetest::copyTables;
 using storetest::InstalledStore;
 using storetest::Script;
+using storetest::TablesCopy;
 using storetest::tablesDigest;
 using storetest::Today;
-
-// The three tables, kept aside so that a test can go back to a state.
-struct TablesCopy {
-  std::array<UserRecord, UserSlotCount> users;
-  std::array<UserTimeLine, UserSlotCount> timeLine;
-  std::array<ScoreRecord, LessonCount> scores;
-  uint32_t usedIds;
-};
 
 class SafeSaves : public InstalledStore {
  protected:
@@ -49,15 +43,6 @@ class SafeSaves : public InstalledStore {
     }
     Today = 45000;
     updateScore(1, 2, 1, 150);
-  }
-
-  std::unique_ptr<TablesCopy> copyTables() {
-    auto copy = std::make_unique<TablesCopy>();
-    copy->users = UsersTable;
-    copy->timeLine = TimeLineTable;
-    copy->scores = ScoreTable;
-    copy->usedIds = UsedUserIds;
-    return copy;
   }
 
   // Puts the tables back and brings the files to them through ordinary saves.

@@ -2,7 +2,9 @@
 // A new installation in a private data folder: the administrator "Admin" (ID 1, slot 0) with the
 // password "secret1", empty timelines, fresh scores.
 
+#include <array>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -20,6 +22,24 @@ inline GridCounterBlock counterBlock(int16_t seed) {
     block.CellCounters[cell] = {seed, static_cast<int16_t>(seed / 2), 1, 0};
   }
   return block;
+}
+
+// The three tables, kept aside so that a test can go back to a state.
+struct TablesCopy {
+  std::array<UserRecord, UserSlotCount> users;
+  std::array<UserTimeLine, UserSlotCount> timeLine;
+  std::array<ScoreRecord, LessonCount> scores;
+  uint32_t usedIds;
+};
+
+// The tables as they are now (on the heap: the timeline table alone is 290 MB).
+inline std::unique_ptr<TablesCopy> copyTables() {
+  auto copy = std::make_unique<TablesCopy>();
+  copy->users = UsersTable;
+  copy->timeLine = TimeLineTable;
+  copy->scores = ScoreTable;
+  copy->usedIds = UsedUserIds;
+  return copy;
 }
 
 class InstalledStore : public StoreFolder {

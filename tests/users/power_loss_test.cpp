@@ -24,13 +24,6 @@ using storetest::InstalledStore;
 using storetest::tablesDigest;
 using storetest::Today;
 
-struct TablesCopy {
-  std::array<UserRecord, UserSlotCount> users;
-  std::array<UserTimeLine, UserSlotCount> timeLine;
-  std::array<ScoreRecord, LessonCount> scores;
-  uint32_t usedIds;
-};
-
 class PowerLossTest : public InstalledStore {
  protected:
   void SetUp() override {
@@ -51,11 +44,7 @@ class PowerLossTest : public InstalledStore {
     Today = 45000;
     useDiskRoutines(storetest::unsyncedDisk());
     freshTimeLinePages();
-    before_ = std::make_unique<TablesCopy>();
-    before_->users = UsersTable;
-    before_->timeLine = TimeLineTable;
-    before_->scores = ScoreTable;
-    before_->usedIds = UsedUserIds;
+    before_ = storetest::copyTables();
   }
 
   void TearDown() override {
@@ -94,7 +83,7 @@ class PowerLossTest : public InstalledStore {
   std::string resourceFolder() const { return folder_ + "/ResourceFiles"; }
   std::string keptFolder() const { return folder_ + "/kept"; }
 
-  std::unique_ptr<TablesCopy> before_;
+  std::unique_ptr<storetest::TablesCopy> before_;
   storetest::PowerLossDisk disk_;
 };
 
