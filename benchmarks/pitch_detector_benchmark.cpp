@@ -39,7 +39,7 @@ constexpr int32_t SweepSeconds = 30;
 double cpuMicros() {
   timespec now {};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
 std::vector<int16_t> harmonicTone(double f, int32_t samples) {
@@ -139,7 +139,7 @@ double runAubiopitch(const std::string& wave, const std::string& outputPath) {
   rusage usage {};
   if (wait4(child, &status, 0, &usage) != child) return -1;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  const auto micros = [](const timeval& t) { return t.tv_sec * 1e6 + static_cast<double>(t.tv_usec); };
+  const auto micros = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_usec); };
   return micros(usage.ru_utime) + micros(usage.ru_stime);
 }
 
