@@ -39,6 +39,10 @@ int32_t barCountOffFrames(double beatDurationMs, int32_t pickup64, int32_t meter
 int32_t initialCountOffFrames(double beatDurationMs) { return rounded(4.0 * beatDurationMs / FrameDurationMs) - 3; }
 
 int32_t analyzeCursorFrame(int32_t knob, int32_t frameCount) {
+  // The pointer hits the slider strictly inside its edges: the knobs next to them stand for the
+  // recording's first and last frame, so that both stay within reach on a long recording.
+  if (knob <= 1) return 0;
+  if (knob >= AnalyzeCursorWidth - 1) return frameCount;
   return rounded(static_cast<double>(knob) / AnalyzeCursorWidth * frameCount);
 }
 

@@ -28,7 +28,9 @@ int32_t barCountOffFrames(double beatDurationMs, int32_t pickup64, int32_t meter
 // in frames, less three.
 int32_t initialCountOffFrames(double beatDurationMs);
 
-// The analyze cursor: a slider of 450 pixels over the recording's frames 0..frameCount.
+// The analyze cursor: a slider of 450 pixels over the recording's frames 0..frameCount; knob k
+// stands for frame round(k / 450 x frameCount), and the knobs 1 and 449 next to its edges (the
+// pointer's first and last positions inside it) for the first and the last frame.
 inline constexpr int32_t AnalyzeCursorWidth = 450;
 int32_t analyzeCursorFrame(int32_t knob, int32_t frameCount);
 // The knob of a frame; 0 for a recording without frames.
