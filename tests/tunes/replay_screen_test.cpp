@@ -127,6 +127,8 @@ class ReplayScreenTest : public EngineTest {
   void frame() {
     Now += 46;
     DrawTime = Now;
+    // A regular tick of the frame timer sets the clock from the samples taken.
+    AudioClock = static_cast<int32_t>(std::lrint(SampleBase * 1000.0 / CaptureRate));
     drawReplayScreen();
   }
 
