@@ -433,6 +433,36 @@ TEST_F(ReplayScreenTest, AJumpOverTheLongestRecordingShowsOnlyAFewFramesAndScore
   EXPECT_GE(Shows - shown, 2);
 }
 
+TEST_F(ReplayScreenTest, EarlyWakesOnlyPlayWhatIsDue) {
+  writeRecording(sungTune(RecordingSamples, legato));
+  CountOffType = 1;
+  BeatClicks = 1;
+  enterReplay();
+  ASSERT_TRUE(runUntil([&] { return replayprogress == 2 && CountOffFrame == 5; }));
+  const auto wake = [&](int32_t clock) {
+    EarlyWake = true;
+    AudioClock = clock;
+    drawReplayScreen();
+    EarlyWake = false;
+  };
+  const size_t clicks = tunestest::playsOn(ClickSource).size();
+  const int32_t shown = Shows;
+  for (int32_t count = 1; count <= 4; ++count) wake(EventTime1);  // three sixteenths, then a beat
+  EXPECT_EQ(tunestest::playsOn(ClickSource).size(), clicks + 1);
+  EXPECT_EQ(CountOffFrame, 5);
+  EXPECT_EQ(Shows, shown);
+
+  ASSERT_TRUE(runUntil([&] { return RecordedFrames == 20; }));
+  const int32_t frames = RecordedFrames;
+  const int32_t views = FullViews;
+  const int32_t beat = NextBeatEvent;
+  wake(1000);  // the second beat of the tune
+  EXPECT_EQ(RecordedFrames, frames);
+  EXPECT_EQ(FullViews, views);
+  EXPECT_EQ(NextBeatEvent, beat + 1);
+  EXPECT_EQ(tunestest::playsOn(ClickSource).back().sample, 220);
+}
+
 TEST_F(ReplayScreenTest, StatesOutsideTheTableStop) {
   replayprogress = 5;
   EXPECT_FATAL_STOP(drawReplayScreen(), 9261);
