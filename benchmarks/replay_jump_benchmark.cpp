@@ -9,16 +9,12 @@
 #include <string>
 
 #include "app/main_program.h"
+#include "benchmarks/long_tune.h"
 #include "frame/globals.h"
 #include "frame/toolkit/picture_loaders.h"
-#include "lessons/abc_reader.h"
-#include "lessons/exercise_parts_file.h"
-#include "lessons/exercise_preparation.h"
 #include "lessons/lesson_settings.h"
-#include "lessons/note_conversion.h"
 #include "music/exercise_records.h"
 #include "music/notes.h"
-#include "music/pitch_bands.h"
 #include "pitch/recording_buffer.h"
 #include "tunes/frame_scoring.h"
 #include "tunes/frame_tables.h"
@@ -53,22 +49,7 @@ bool prepareWindowAndTune() {
 
   useReplayDevices({noDevice, noLoad, noPlay, noDevice, noDevice, noDevice, noDevice, noDevice});
   setUpReplayScreen();
-  const char* letters[] = {"C", "D", "E", "F", "G", "A", "B", "c"};
-  std::string tune = "X:1\nM:4/4\nL:1/4\nQ:1/4=60\nK:C\n|";
-  for (int32_t i = 0; i < TuneNotes; ++i) tune += std::string(letters[i % 8]) + (i % 4 == 3 ? "|" : " ");
-  tune += "]\n";
-  Tempo = 0;
-  MeterNumerator = 0;
-  MeterDenominator = 0;
-  PitchBandCents = 50.0;
-  readAbcTuneText(tune, "ABC-Notes.txt", lessonTuneOutputs());
-  convertAbcNotes();
-  readAbcChordsText("X:1\nL:1/1\n\"C\"z|]\n", "ABC-Chords.txt", AbcChords, ExerciseChordCount);
-  convertAbcChords();
-  int32_t parts = 0;
-  readExercisePartsText("Pitch\n1.0\n0;" + std::to_string(TuneNotes - 1) + ";f;3;51;a;27;n.\n", "ExerciseParts.txt",
-                        parts, ExerciseTimeFactor);
-  prepareExercise(parts, 0);
+  prepareTuneOfQuarterNotes(TuneNotes);
   double phase = 0.0;
   for (int32_t n = 0; n < Samples; ++n) {
     const int32_t note = std::min(n / CaptureRate, TuneNotes - 1);
