@@ -368,6 +368,19 @@ TEST_F(ReplayScreenTest, TheCountOffRunsItsFramesIgnoringPauseAndCursorThenThePl
   EXPECT_EQ(scores(), (Scores {84, 0, 4, 88}));
 }
 
+TEST_F(ReplayScreenTest, AnIgnoredActionOnTheCountOffsLastFrameDoesNotLetItRunOn) {
+  writeRecording(sungTune(RecordingSamples, legato));
+  CountOffType = 1;
+  enterReplay();
+  ASSERT_TRUE(runUntil([&] { return replayprogress == 2 && CountOffFrame == CountOffFrames - 1; }));
+  releaseCursorAt(300);
+  frame();  // the last frame goes to the ignored release
+  EXPECT_EQ(CountOffFrame, CountOffFrames);
+  EXPECT_EQ(replayprogress, 2);
+  frame();
+  EXPECT_EQ(replayprogress, 7);
+}
+
 TEST_F(ReplayScreenTest, QuitDuringTheCountOffOrThePlaybackReturnsToTheOptionsScreen) {
   writeRecording(sungTune(RecordingSamples, legato));
   CountOffType = 1;
