@@ -68,7 +68,7 @@ constexpr int32_t CountOffStatusPicture = 6;
 constexpr int32_t CountOffFirstNote = 0;
 
 int32_t AnimationTick = 0;
-// The frame the analyze cursor shows: the played frame, or the re-scored one while it is held.
+// The frame the analyze cursor shows, and whether it is held (pressed in Freeze, not yet released).
 int32_t CursorFrame = 0;
 bool CursorHeld = false;
 // When the cursor's jump last showed a frame (system milliseconds).
@@ -392,7 +392,7 @@ void runFreeze() {
     return;
   }
   replayScreenPainter().performanceView(FreezeTime, FreezeNote, FreezeChord);
-  drawPlaybackControls(CursorHeld ? ReplayFrame : RecordedFrames);
+  drawPlaybackControls(RecordedFrames);
   replayScreenPainter().show();
 }
 
@@ -500,6 +500,7 @@ void getReplayFreezeButtonAction() {
   switch (decision.step) {
     case ReplayStep::Quit: leaveReplay(); break;
     case ReplayStep::Resume:
+      CursorHeld = false;
       setPauseButton(true);
       replayprogress = ReplayResume;
       break;
@@ -535,7 +536,8 @@ void drawReplayButtons() {
 
 void drawAnalyzeCursor() {
   if (RecordingFrameCount <= 0) return;
-  AnalyzeCursorSlider.OffsetX = analyzeCursorKnob(CursorFrame, RecordingFrameCount);
+  // While the cursor is held its knob follows the pointer.
+  if (!CursorHeld) AnalyzeCursorSlider.OffsetX = analyzeCursorKnob(CursorFrame, RecordingFrameCount);
   drawWidget(AnalyzeCursorSlider);
 }
 
