@@ -268,7 +268,10 @@ TEST_F(ReplayScreenTest, TheCursorsJumpToTheEndGivesTheScoresOfAWholePlayback) {
   frame();               // the playback freezes, the release still pending
   EXPECT_EQ(replayprogress, 8);
   EXPECT_EQ(ReplayPauseWidget.Caption, "Resume");
-  EXPECT_EQ(FreezeTime, AudioClock);  // taken as a pause takes them
+  // Taken as a pause takes them (not those the re-scoring before the replay left).
+  EXPECT_EQ(FreezeTime, AudioClock);
+  EXPECT_EQ(FreezeNote, NextMelodyNote);
+  EXPECT_EQ(FreezeChord, NextChord);
   EXPECT_EQ(ReplayStartSample, 50 * 2048);
   frame();  // the jump
   EXPECT_EQ(replayprogress, 8);
