@@ -112,16 +112,22 @@ class ReplayScreenTimingTest : public tunestest::EngineTest {
     EngineTest::TearDown();
   }
 
-  // The timer runs the screen until it has returned to the options screen (at most a minute).
-  bool runReplay() {
+  // The timer runs the screen until it has returned to the options screen (at most a minute);
+  // `between` is called between the timer's calls (the user's input).
+  template <typename Input>
+  bool runReplay(Input between) {
     CurrentScreen = 24;
     replayprogress = 0;
     const int32_t end = Now + 60000;
     while (CurrentScreen == 24 && Now < end) {
       runFrameTimer(1);
       Now += static_cast<int32_t>(Delays.back());
+      between();
     }
     return CurrentScreen == 23;
+  }
+  bool runReplay() {
+    return runReplay([] {});
   }
 
   static std::vector<int32_t> clocksOf(int32_t source, int32_t state) {
@@ -162,6 +168,38 @@ TEST_F(ReplayScreenTimingTest, TheCountOffAndThePlaybackSoundOnTheCaptureClock) 
     EXPECT_LE(notes[k], static_cast<int32_t>(1000 * k) + 2) << k;
   }
   EXPECT_FALSE(CaptureRunning);
+}
+
+TEST_F(ReplayScreenTimingTest, AfterAPauseThePlaybackGoesOnWithEveryBeatAndNoteOnceAndOnTime) {
+  writeRecording(sungTune(180810, [](double) { return 20000.0; }));
+  CountOffType = 0;
+  int32_t frozenSince = 0;
+  ASSERT_TRUE(runReplay([&] {
+    if (replayprogress == ReplayPlaying && RecordedFrames == 30 && ReplayPendingAction == 0 && frozenSince == 0) {
+      ReplayPendingAction = ReplayPauseAction;
+    } else if (replayprogress == ReplayFreeze && frozenSince == 0) {
+      frozenSince = Now;
+    } else if (replayprogress == ReplayFreeze && Now - frozenSince > 3000 && ReplayPendingAction == 0) {
+      ReplayPendingAction = ReplayPauseAction;  // Resume after three seconds
+    }
+  }));
+  EXPECT_GT(frozenSince, 0);
+  EXPECT_EQ(RecordedFrames, 87);
+  EXPECT_EQ(PitchHitScore, 84);
+  EXPECT_EQ(NoteOkScore, 4);
+  const std::vector<int32_t> clicks = clocksOf(ClickSource, ReplayPlaying);
+  const std::vector<int32_t> notes = clocksOf(MelodySource, ReplayPlaying);
+  ASSERT_EQ(clicks.size(), 5u);
+  ASSERT_EQ(notes.size(), 4u);
+  // Before the pause (frame 30, 1393 ms) and after it, to the millisecond of the clock.
+  for (size_t k = 0; k < clicks.size(); ++k) {
+    EXPECT_GE(clicks[k], static_cast<int32_t>(1000 * k)) << k;
+    EXPECT_LE(clicks[k], static_cast<int32_t>(1000 * k) + 2) << k;
+    if (k < notes.size()) {
+      EXPECT_GE(notes[k], static_cast<int32_t>(1000 * k)) << k;
+      EXPECT_LE(notes[k], static_cast<int32_t>(1000 * k) + 2) << k;
+    }
+  }
 }
 
 }  // namespace
