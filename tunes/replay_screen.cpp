@@ -1,6 +1,5 @@
 #include "tunes/replay_screen.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -237,6 +236,7 @@ void runWaitInitialisation() {
   CursorHeld = false;
   // The accompaniment source plays only what the replay gives it: nothing another screen left.
   replayDevices().clearAccompaniment();
+  // The recording and the silence the analysis put behind it; the playback ends with its last frame.
   replayDevices().loadRecording(ReplayStartSample, RecordedSampleCount + 2 * CaptureBlockSamples + 1);
   CountOffStart = FrameClockStart;
   CountOffBeat = 0;
