@@ -81,13 +81,15 @@ bool entryDone(int32_t fieldNo) {
 
 const ScreenActionHooks OverviewHooks {.entryDone = entryDone};
 
-// The test build raises the replay action with F12, which no control of a normal run has.
+// The test build raises the replay action with F12, which no control of a normal run has; F11 does
+// the same with the option screens asked for, so that the replay options show first.
 #ifdef ZELVARO_REPLAY_KEY
 constexpr bool ReplayKeyEnabled = true;
 #else
 constexpr bool ReplayKeyEnabled = false;
 #endif
 constexpr int ReplayTestKey = GLUT_KEY_F12;
+constexpr int ReplayOptionsTestKey = GLUT_KEY_F11;
 
 std::string_view lessonTitle() {
   if (SelectedLesson < 0 || SelectedLesson >= static_cast<int32_t>(LessonTitles.size())) return {};
@@ -321,9 +323,9 @@ void handleExerciseOverviewKey(unsigned char key, int, int) {
 
 void handleExerciseOverviewSpecialKey(int key, int, int) {
   if (!screenTakesSpecialKey()) return;
-  if (ReplayKeyEnabled && key == ReplayTestKey && ExerciseOverviewPhase == 1 && !EditingActive) {
-    ExerciseOverviewPendingAction = ActionReplay;
-  }
+  if (!ReplayKeyEnabled || ExerciseOverviewPhase != 1 || EditingActive) return;
+  if (key == ReplayOptionsTestKey) ShowOptionScreens = 1;
+  if (key == ReplayTestKey || key == ReplayOptionsTestKey) ExerciseOverviewPendingAction = ActionReplay;
 }
 
 void handleExerciseOverviewMouse(int button, int state, int x, int y) {

@@ -129,11 +129,16 @@ TEST_F(ResultScreenReplayTest, ExitPreparesTheReplayOptionsAndEndsTheProgram) {
 }
 
 TEST_F(ResultScreenReplayTest, OnlyTheTestBuildsKeyRaisesTheReplay) {
-  handleExerciseOverviewSpecialKey(GLUT_KEY_F11, 0, 0);
+  handleExerciseOverviewSpecialKey(GLUT_KEY_F10, 0, 0);
   EXPECT_EQ(ExerciseOverviewPendingAction, 0);
   handleExerciseOverviewSpecialKey(GLUT_KEY_F12, 0, 0);
 #ifdef ZELVARO_REPLAY_KEY
   EXPECT_EQ(ExerciseOverviewPendingAction, 25);
+  EXPECT_EQ(ShowOptionScreens, 0);
+  ExerciseOverviewPendingAction = 0;
+  handleExerciseOverviewSpecialKey(GLUT_KEY_F11, 0, 0);
+  EXPECT_EQ(ExerciseOverviewPendingAction, 25);
+  EXPECT_EQ(ShowOptionScreens, 1);
 #else
   EXPECT_EQ(ExerciseOverviewPendingAction, 0);
 #endif
