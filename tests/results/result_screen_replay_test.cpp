@@ -149,4 +149,28 @@ TEST_F(ResultScreenReplayTest, OnlyTheTestBuildsKeyRaisesTheReplay) {
   EXPECT_EQ(ExerciseOverviewPendingAction, 0);
 }
 
+// Action 33 (an Alert dismissed with AlertFollowUp 1, which nothing on the screen sets) starts the
+// entry of the SilencePeriod field; a click beside it ends the entry.
+TEST_F(ResultScreenReplayTest, TheSilencePeriodEntryOfActionThirtyThree) {
+  ExerciseOverviewSilencePeriodField.Caption = "12";
+  setAlert("Some alert", "", "");
+  AlertFollowUp = 1;
+  handleExerciseOverviewKey(KeyReturn, 0, 0);
+  EXPECT_EQ(ExerciseOverviewPendingAction, 33);
+  getExerciseOverviewButtonAction();
+  EXPECT_TRUE(EditingActive);
+  EXPECT_EQ(EditFieldNo, 1);
+  EXPECT_EQ(EditedWidget, &ExerciseOverviewSilencePeriodField);
+  EXPECT_EQ(ExerciseOverviewSilencePeriodField.State, WidgetEdited);
+  EXPECT_EQ(FocusedWidget, &ExerciseOverviewSilencePeriodField);
+  EXPECT_EQ(PromptLine, "Enter the new SilencePeriod ");
+  EXPECT_EQ(ExerciseOverviewPendingAction, 6);
+  ExerciseOverviewPendingAction = 4;
+  for (int32_t i = 0; i < 3 && ExerciseOverviewPendingAction != 0; ++i) getExerciseOverviewButtonAction();
+  EXPECT_FALSE(EditingActive);
+  EXPECT_EQ(ExerciseOverviewSilencePeriodField.Caption, "12");
+  EXPECT_EQ(ExerciseOverviewPendingAction, 0);
+  ExerciseOverviewSilencePeriodField = Widget {};
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <GL/freeglut.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "engine_test_support.h"
+#include "frame/fatal_stop.h"
 #include "frame/globals.h"
 #include "frame/toolkit/popup_list.h"
 #include "frame/toolkit/screen_pattern.h"
@@ -224,6 +226,23 @@ TEST_F(ReplayOptionsScreenTest, ALessonWithoutReplaySettingsIsFatalStop9001) {
     SelectedLesson = lesson;
     EXPECT_FATAL_STOP(setUpReplayOptionsScreen(), 9001) << lesson;
   }
+}
+
+TEST_F(ReplayOptionsScreenTest, Stop9001IsLoggedAndEndsTheProgramWithCode1) {
+  // The death test's child runs its own set-up: the log needs a path both know.
+  const std::string log = ::testing::TempDir() + "replay_options_stop_9001.txt";
+  std::remove(log.c_str());
+  SelectedLesson = 4;
+  EXPECT_EXIT(
+      {
+        if (openLog(log) != 0) std::_Exit(99);
+        setUpReplayOptionsScreen();
+      },
+      ::testing::ExitedWithCode(9001 % 250), "");
+  std::ifstream file(log, std::ios::binary);
+  const std::string text {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(text, "Calvenor: strange situation detected stopNumber=9001 errorHint=0\r\n");
+  std::remove(log.c_str());
 }
 
 TEST_F(ReplayOptionsScreenTest, TheDirectReplayPassesOnToTheReplayWithoutDrawing) {
