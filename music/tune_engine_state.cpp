@@ -1,5 +1,7 @@
 #include "music/tune_engine_state.h"
 
+#include <cstddef>
+
 int32_t RecordedFrames = 0;
 
 int32_t PageStartTime = 0;
@@ -23,3 +25,19 @@ std::array<uint8_t, FrameTableSize> FrameForcedHit {};
 std::array<int32_t, FrameTableSize> FrameAltPitchFlag {};
 std::array<double, FrameTableSize> FrameAltPitch {};
 std::array<float, FrameTableSize> FrameAltHeight {};
+
+void resetTuneCursors() {
+  AnalysisTimeMs = 0;
+  PageStartTime = 0;
+  ViewLeftTime = 0;
+  NextMelodyNote = 0;
+  NextChord = 0;
+  NextBeatEvent = 0;
+  TuneTimeOrigin = 0;
+  AccompanimentOffset = 0;
+}
+
+void markForcedHit(int32_t frame) {
+  if (frame >= 0 && frame < FrameTableSize) FrameForcedHit[static_cast<std::size_t>(frame)] = 1;
+  NoteHits = 6;
+}

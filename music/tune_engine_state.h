@@ -39,12 +39,21 @@ extern int32_t CountOffBeat;
 // as sung whatever its frames say (the Veskon Test's action 15 sets it).
 extern int32_t NoteHits;
 
+// The cursors and clocks of a performance back to 0, for a screen that starts from the beginning:
+// AnalysisTimeMs, PageStartTime, ViewLeftTime, NextMelodyNote, NextChord, NextBeatEvent,
+// TuneTimeOrigin and AccompanimentOffset.
+void resetTuneCursors();
+
 // The per-frame tables, indexed by the 2048-sample analysis frame 0..6463 (frame f covers samples
 // 2048 f .. 2048 f + 2047 of a recording).
 inline constexpr int32_t FrameTableSize = 6464;
 
 // A frame at which the running exercise set NoteHits to 6 (1), else 0.
 extern std::array<uint8_t, FrameTableSize> FrameForcedHit;
+
+// The current note counts as sung from analysis frame `frame` on: FrameForcedHit[frame] := 1 (a
+// frame outside the table is not marked) and NoteHits := 6.
+void markForcedHit(int32_t frame);
 
 // A second pitch in a frame, cleared when a lesson is prepared: 0 when the frame holds one pitch,
 // otherwise the time (ms on the frames' time axis) at which the second pitch begins; its frequency

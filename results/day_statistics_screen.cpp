@@ -101,6 +101,8 @@ void readShownDay() {
 void runLoadStep() {
   switch (DayStatisticsStep) {
     case 0:
+      MelodyNotePlaying = 0;
+      ChordPlaying = 0;
       restartFrameGrid();
       RecordedFrames = 0;
       ToolTipLine.clear();

@@ -34,6 +34,7 @@ int32_t ExerciseOverviewReleasedAction = 0;
 Widget ExerciseOverviewNewTestWidget;
 Widget ExerciseOverviewRepeatTestWidget;
 Widget ExerciseOverviewExitWidget;
+Widget ExerciseOverviewSilencePeriodField;
 
 namespace {
 
@@ -42,6 +43,8 @@ constexpr int32_t ActionExit = 26;
 constexpr int32_t ActionNewTest = 27;
 constexpr int32_t ActionRepeatTest = 28;
 constexpr int32_t ActionRestartLesson = 32;
+constexpr int32_t ActionEditSilencePeriod = 33;
+constexpr int32_t SilencePeriodFieldNo = 1;
 constexpr int32_t AnimationTickLimit = 19000;
 constexpr int32_t StatusPicture = 11;
 
@@ -60,7 +63,33 @@ const ScreenControl OverviewControls[] {
      "Release Button to repeat lesson",
      "Click to go to repeat the lesson"},
 };
-const ScreenInput OverviewInput {&ExerciseOverviewPendingAction, &ExerciseOverviewReleasedAction, OverviewControls};
+// An Alert dismissed with AlertFollowUp 1 starts the SilencePeriod entry; nothing on this screen
+// sets the follow-up, so the entry is never started.
+int32_t followUpAction(int32_t followUp) { return followUp == 1 ? ActionEditSilencePeriod : 0; }
+
+const ScreenInput OverviewInput {&ExerciseOverviewPendingAction, &ExerciseOverviewReleasedAction, OverviewControls,
+                                 followUpAction};
+
+bool entryDone(int32_t fieldNo) {
+  if (fieldNo == 0) {
+    PromptLine.clear();
+    setAlert("", "Click \"Change\" ", "to select a lesson");
+    AlertFollowUp = 0;
+  }
+  return false;
+}
+
+const ScreenActionHooks OverviewHooks {.entryDone = entryDone};
+
+// The test build raises the replay action with F12, which no control of a normal run has; F11 does
+// the same with the option screens asked for, so that the replay options show first.
+#ifdef ZELVARO_REPLAY_KEY
+constexpr bool ReplayKeyEnabled = true;
+#else
+constexpr bool ReplayKeyEnabled = false;
+#endif
+constexpr int ReplayTestKey = GLUT_KEY_F12;
+constexpr int ReplayOptionsTestKey = GLUT_KEY_F11;
 
 std::string_view lessonTitle() {
   if (SelectedLesson < 0 || SelectedLesson >= static_cast<int32_t>(LessonTitles.size())) return {};
@@ -212,14 +241,25 @@ void setUpExerciseOverviewScreen() {
 
 void getExerciseOverviewButtonAction() {
   takeReleasedAction(OverviewInput);
-  const ScreenActionHooks hooks {.helpText = "Click \"Change\" "};
-  if (runSharedAction(OverviewInput, hooks, ExerciseOverviewAnimationTick)) return;
+  if (runSharedAction(OverviewInput, OverviewHooks, ExerciseOverviewAnimationTick)) return;
   switch (ExerciseOverviewPendingAction) {
     case ActionReplay:
+    case ActionExit:
+      // Both prepare the replay options (the exit too, as it always has); only the replay opens
+      // them.
+      stopSource(SoundSources[1]);
+      if (ExerciseOverviewPendingAction == ActionExit) ExerciseOverviewExitWidget.State = WidgetIdle;
       setUpReplayOptionsScreen();
-      leaveScreen(nullptr, ScreenReplayOptions);
+      DirectReplay = 1;
+      leaveScreen(nullptr, ExerciseOverviewPendingAction == ActionReplay ? ScreenReplayOptions : ScreenExitProgram);
       break;
-    case ActionExit: leaveScreen(&ExerciseOverviewExitWidget, ScreenExitProgram); break;
+    case ActionEditSilencePeriod: {
+      Widget& field = ExerciseOverviewSilencePeriodField;
+      field.Kind = TextField;
+      field.FieldNo = SilencePeriodFieldNo;
+      startEditingField(field, "Enter the new SilencePeriod ", ExerciseOverviewPendingAction);
+      break;
+    }
     case ActionNewTest:
       setUpNoteSelectionScreen();
       leaveScreen(&ExerciseOverviewNewTestWidget, ScreenLessonChoice);
@@ -281,7 +321,12 @@ void handleExerciseOverviewKey(unsigned char key, int, int) {
   AlertFollowUp = 0;
 }
 
-void handleExerciseOverviewSpecialKey(int, int, int) { screenTakesSpecialKey(); }
+void handleExerciseOverviewSpecialKey(int key, int, int) {
+  if (!screenTakesSpecialKey()) return;
+  if (!ReplayKeyEnabled || ExerciseOverviewPhase != 1 || EditingActive) return;
+  if (key == ReplayOptionsTestKey) ShowOptionScreens = 1;
+  if (key == ReplayTestKey || key == ReplayOptionsTestKey) ExerciseOverviewPendingAction = ActionReplay;
+}
 
 void handleExerciseOverviewMouse(int button, int state, int x, int y) {
   if (ExerciseOverviewPhase == 1) handleScreenMouse(OverviewInput, button, state, x, y);

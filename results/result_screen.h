@@ -4,6 +4,11 @@
 // user, the score overview, the Veskon Test verdict and the run's score, and the buttons Exit
 // (action 26), New Test (27) and Repeat Test (28). Return chooses the focused button, which is
 // New Test after the evaluation.
+//
+// Action 25 opens the replay options screen (screen 23, which passes straight on to the replay);
+// no control raises it, except F12 in a build configured with ZELVARO_REPLAY_KEY (the test build),
+// and F11 there, which also sets ShowOptionScreens so that the options show before the replay.
+// Exit (26) runs the same set-up of the replay options before it ends the program.
 
 #include <cstdint>
 #include <string>
@@ -19,6 +24,8 @@ extern int32_t ExerciseOverviewReleasedAction;
 extern Widget ExerciseOverviewNewTestWidget;
 extern Widget ExerciseOverviewRepeatTestWidget;
 extern Widget ExerciseOverviewExitWidget;
+// The SilencePeriod field of action 33; never created or shown.
+extern Widget ExerciseOverviewSilencePeriodField;
 
 // The line of the exercise type ("Exercise Type: Veskon Test"); empty for a type without one.
 std::string_view exerciseTypeLine(int32_t exerciseType);

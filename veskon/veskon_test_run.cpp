@@ -111,6 +111,8 @@ void runPreparation() {
     case 0:
       clearRunResults();
       NextStep = 1;
+      MelodyNotePlaying = 0;
+      ChordPlaying = 0;
       FrameCounter = 0;
       FrameClockStart = platform::elapsedMs();
       RecordedFrames = 0;
@@ -140,6 +142,7 @@ void runPreparation() {
 
 void runWaitInitialisation() {
   if (NextDelay < 20) return;
+  resetTuneCursors();
   GridLevel = TestStartingSensitivity;
   if (SelectedLesson == VeskonTestLesson) {
     if (isGridLevel(GridLevel)) NoOfExercisesToDo = 10 * (13 - GridLevel);

@@ -13,6 +13,7 @@
 #include "frame/toolkit/widget_drawing.h"
 #include "lessons/lesson_choice_screen.h"
 #include "lessons/note_selection_screen.h"
+#include "music/tune_engine_state.h"
 #include "platform/clock.h"
 #include "veskon/capture_driver.h"
 #include "veskon/veskon_test_state.h"
@@ -293,7 +294,8 @@ void getVeskonTestButtonAction() {
       PendingAction18 = 0;
       return;
     case ActionMarkFrame:
-      // The tune engine's frame marks belong to the replay; nothing here records frames.
+      // The current analysis frame counts as a hit of the current note.
+      markForcedHit(RecordedFrames);
       PromptLine.clear();
       PendingAction18 = 0;
       return;

@@ -14,6 +14,7 @@
 #include "frame/toolkit/status_bar.h"
 #include "lessons/lesson_choice_screen.h"
 #include "music/exercise_records.h"
+#include "music/tune_engine_state.h"
 #include "results/day_statistics_screen.h"
 #include "results/result_screen.h"
 #include "results/timeline_statistics_screen.h"
@@ -127,8 +128,12 @@ TEST_F(StatisticsScreenshots, DayStatisticsBarsAndAnEmptyDay) {
   setUpDayStatisticsScreen();
   CurrentScreen = ScreenDayStatistics;
   DayStatisticsDay = 0;
+  MelodyNotePlaying = 5;  // a tune's sounding samples are forgotten by the first step
+  ChordPlaying = 170;
   for (int32_t frame = 0; frame < 12 && DayStatisticsPhase == 0; ++frame) displayCurrentScreen();
   ASSERT_EQ(DayStatisticsPhase, 1);
+  EXPECT_EQ(MelodyNotePlaying, 0);
+  EXPECT_EQ(ChordPlaying, 0);
   EXPECT_EQ(UsedDayCount, 30);
   displayCurrentScreen();
   const Picture day = shownFrame();

@@ -14,6 +14,7 @@
 #include "frame/toolkit/status_bar.h"
 #include "grid/pitch_cell_frequency.h"
 #include "lessons/lesson_choice_screen.h"
+#include "music/tune_engine_state.h"
 #include "support/veskon_run_harness.h"
 #include "users/user_records.h"
 #include "users/user_store.h"
@@ -356,3 +357,52 @@ TEST_F(VeskonRun, QuitWhileARunPreparesGoesBackToTheLessonChoiceWithoutTheLastRu
     EXPECT_EQ(MaxTimeUsed, 0.0);
   }
 }
+
+namespace {
+
+// What a tune left behind does not reach the test: the sounding samples are forgotten in the
+// preparation's first step and the tune engine's cursors when the run begins.
+TEST_F(VeskonRun, ARunStartsWithTheTuneEngineAtRest) {
+  MelodyNotePlaying = 12;
+  ChordPlaying = 170;
+  for (int32_t* cursor : {&AnalysisTimeMs, &PageStartTime, &ViewLeftTime, &NextMelodyNote, &NextChord, &NextBeatEvent,
+                          &TuneTimeOrigin, &AccompanimentOffset}) {
+    *cursor = 777;
+  }
+  harness.start(RunOptions {.level = 12, .mask = 15});
+  ASSERT_TRUE(harness.runUntil([] { return lessonprogress == 0 && StepCounter == 1; }, all(Answer::Correct)));
+  EXPECT_EQ(MelodyNotePlaying, 0);
+  EXPECT_EQ(ChordPlaying, 0);
+  EXPECT_EQ(NextMelodyNote, 777);  // the cursors wait for state 1
+  ASSERT_TRUE(harness.runUntil([] { return lessonprogress >= 3; }, all(Answer::Correct)));
+  for (const int32_t cursor : {AnalysisTimeMs, PageStartTime, ViewLeftTime, NextMelodyNote, NextChord, NextBeatEvent,
+                               TuneTimeOrigin, AccompanimentOffset}) {
+    EXPECT_EQ(cursor, 0);
+  }
+}
+
+// Action 15 makes the current analysis frame count as a hit of the current note.
+TEST_F(VeskonRun, ActionFifteenMarksTheCurrentFrame) {
+  FrameForcedHit.fill(0);
+  NoteHits = 0;
+  RecordedFrames = 40;
+  PendingAction18 = 15;
+  PromptLine = "something";
+  getVeskonTestButtonAction();
+  EXPECT_EQ(FrameForcedHit[40], 1);
+  EXPECT_EQ(std::accumulate(FrameForcedHit.begin(), FrameForcedHit.end(), 0), 1);
+  EXPECT_EQ(NoteHits, 6);
+  EXPECT_EQ(PromptLine, "");
+  EXPECT_EQ(PendingAction18, 0);
+  // A frame outside the table marks nothing.
+  for (const int32_t frame : {-1, FrameTableSize}) {
+    RecordedFrames = frame;
+    PendingAction18 = 15;
+    getVeskonTestButtonAction();
+  }
+  EXPECT_EQ(std::accumulate(FrameForcedHit.begin(), FrameForcedHit.end(), 0), 1);
+  FrameForcedHit.fill(0);
+  RecordedFrames = 0;
+}
+
+}  // namespace
