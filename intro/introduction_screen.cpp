@@ -92,13 +92,7 @@ void waitInitialisation() {
   if (NextDelay < 20) return;
   OctaveMask = 15;
   setDemoStartValues();
-  PageStartTime = 0;
-  ViewLeftTime = 0;
-  NextMelodyNote = 0;
-  NextChord = 0;
-  NextBeatEvent = 0;
-  TuneTimeOrigin = 0;
-  AccompanimentOffset = 0;
+  resetTuneCursors();
   ReplaySync = false;
   NarrationTick = 0;
   lessonprogress = FirstChapterState;

@@ -48,13 +48,7 @@ const ScreenInput ExerciseInput {&ExercisePendingAction, &ExerciseReleasedAction
 bool handlersActive() { return ExercisePhase >= 0 && ExercisePhase <= 6; }
 
 void resetPlayback() {
-  PageStartTime = 0;
-  ViewLeftTime = 0;
-  NextMelodyNote = 0;
-  NextChord = 0;
-  NextBeatEvent = 0;
-  TuneTimeOrigin = 0;
-  AccompanimentOffset = 0;
+  resetTuneCursors();
   CurrentNoteIndex = 0;
   AnalysisChordIndex = 0;
   MelodyNotePlaying = 0;
