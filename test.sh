@@ -58,11 +58,11 @@ zelvaro_build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVARO_SANITIZE=ON
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 
 stage "Unit tests under the sanitizers, each program as a whole"
-# The crash-consistency tests of the data files (SIGKILL at random moments, every disk call failing
-# in turn) test process deaths and disk errors, not memory: they run in the test build above and
-# are left out here, where they would take most of the time.
+# The crash-consistency tests of the data files (SIGKILL at random moments, simulated power losses,
+# every disk call failing in turn) test process deaths and disk errors, not memory: they run in the
+# test build above and are left out here, where they would take most of the time.
 (cd "$ZELVARO_ROOT/build-asan" &&
-  GTEST_FILTER='-KillTest.*:SafeSaves.EveryDiskCallOfASaveCanFailOrBeKilled' \
+  GTEST_FILTER='-KillTest.*:PowerLossTest.*:SafeSaves.EveryDiskCallOfASaveCanFailOrBeKilled:SafeSaves.ANewInstallationThatFailsLeavesWholeFilesAndNoTemporaries' \
   ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j "$jobs" -C whole -L whole)
 
