@@ -11,6 +11,7 @@
 #include "lessons/note_conversion.h"
 #include "lessons/tune_timing.h"
 #include "music/note_labels.h"
+#include "music/note_spelling.h"
 #include "music/note_staff_position.h"
 #include "music/notes.h"
 #include "music/pitch_bands.h"
@@ -117,17 +118,8 @@ bool lessonFileNames(int32_t lesson, LessonFileNames& names) {
 }
 
 bool flatSpellingOfKey(int32_t key, int32_t keyIsMinor) {
-  switch (key) {
-    case 2:
-    case 4:
-    case 5:
-    case 7:
-    case 9:
-    case 11:
-    case 13: return true;
-    case 0: return keyIsMinor == 1;
-    default: return false;
-  }
+  // C is written with flats only in A minor.
+  return isFlatKey(key) || (key == 0 && keyIsMinor == 1);
 }
 
 int32_t tessituraShift(int32_t tessitura) {

@@ -51,7 +51,6 @@ uint8_t AnalyzeCursorMoved = 0;
 namespace {
 
 constexpr int32_t ReplayTextFont = 2;
-constexpr int32_t OptionsScreen = 23;
 constexpr int32_t TimerSlackMs = 20;
 constexpr int32_t CountOffShowMs = 200;
 constexpr int32_t StopUnknownState = 9261;
@@ -172,7 +171,7 @@ void leaveReplay() {
   clearFocus();
   EarlyWake = false;
   replayprogress = ReplayPreparation;
-  CurrentScreen = OptionsScreen;
+  CurrentScreen = ScreenReplayOptions;
   if (LastLoad.Status != RecordingLoadStatus::Loaded) {
     const std::array<std::string, 3> lines = recordingLoadAlertLines(LastLoad);
     setAlert(lines[0], lines[1], lines[2]);

@@ -5,6 +5,7 @@
 #include "music/chord_codes.h"
 #include "music/exercise_records.h"
 #include "music/note_labels.h"
+#include "music/note_spelling.h"
 #include "music/note_staff_position.h"
 #include "music/pitch_bands.h"
 #include "music/staff_positions.h"
@@ -36,17 +37,7 @@ void restorePosition(int32_t i) {
 // The keys whose black keys are written as flats: D flat, E flat, F, G flat, A flat, B flat,
 // C flat; C (or A minor) when the tune goes down or is minor.
 bool flatSpellingOf(int32_t key) {
-  switch (key) {
-    case 2:
-    case 4:
-    case 5:
-    case 7:
-    case 9:
-    case 11:
-    case 13: return true;
-    case 0: return Transposition < 0 || KeyIsMinor == 1;
-    default: return false;
-  }
+  return isFlatKey(key) || (key == 0 && (Transposition < 0 || KeyIsMinor == 1));
 }
 
 // The exercise types whose notes carry pitch syllables and labels.
