@@ -6,55 +6,9 @@
 
 namespace intro {
 
-int32_t DemoGridLevel = 3;
-int32_t DemoFineStepShift = 2;
-int32_t DemoTargetCell = 27;
-int32_t DemoReferenceCell = 27;
-int32_t DemoAnsweredCell = 1;
-int32_t DemoAnswerArea = 0;
-int32_t DemoXDistancePosition = 0;
-int32_t DemoYDistancePosition = 0;
-uint8_t DemoDistanceTest = 0;
-uint8_t DemoTestShowGridPosition = 0;
-int32_t DemoTimePhase = 0;
-int32_t DemoShownTime = 0;
-uint8_t DemoTimeoutFlag = 0;
-int32_t DemoNotesToDo = 100;
-int32_t DemoAllowedErrors = 1;
-int32_t DemoFixedNote = 74;
-uint8_t DemoAddTest = 0;
-int32_t DemoStatsDayNumber = 0;
-
-int32_t DemoSavedGridLevel = 3;
-int32_t DemoPreviousTimePhase = 0;
-int32_t DemoAnswerFrames = 0;
-int32_t DemoResponseStart = 0;
-int32_t DemoTimeUsed = 0;
-int32_t DemoTimeBarStep = 0;
-int32_t DemoMaximumResponsTime = 0;
-int32_t DemoNotesDone = 0;
-uint8_t DemoPassedFlag = 0;
-uint8_t DemoAbortFlag = 0;
-uint8_t DemoClickFlag = 0;
-int32_t DemoClickPhase = 0;
-uint8_t DemoPointerFlag = 0;
-int32_t DemoPointerState = 0;
-int32_t DemoTargetArea = 0;
-int32_t DemoHighlightFill = 0;
-double DemoToneFrequency = 0.0;
-
-int32_t DemoExpectedInstrument = 0;
-int32_t DemoAnswerResult = 0;
-int32_t DemoNoteChoice = 0;
-
-uint8_t DemoIdentifyDistance = 0;
-uint8_t DemoDoDistanceTest = 0;
-uint8_t DemoShowGridPosition = 0;
-uint8_t DemoOctave2Selected = 0;
-uint8_t DemoOctave3Selected = 0;
-uint8_t DemoOctave4Selected = 0;
-uint8_t DemoOctave5Selected = 0;
-uint8_t DemoEqualTemperedCenter = 0;
+#define ZELVARO_DEFINE_DEMO_VALUE(type, name, start) type name = start;
+ZELVARO_DEMO_VALUES(ZELVARO_DEFINE_DEMO_VALUE)
+#undef ZELVARO_DEFINE_DEMO_VALUE
 
 Widget DemoStartTestButton, DemoStatisticsButton, DemoIntroductionButton;
 Widget DemoLowNoteButton, DemoHighNoteButton;
@@ -140,23 +94,17 @@ void createDemoWidgets(Widget* previous) {
   }
 }
 
+void resetDemoState() {
+#define ZELVARO_RESET_DEMO_VALUE(type, name, start) name = start;
+  ZELVARO_DEMO_VALUES(ZELVARO_RESET_DEMO_VALUE)
+#undef ZELVARO_RESET_DEMO_VALUE
+}
+
 void setDemoStartValues() {
-  DemoShownTime = 0;
-  DemoTimeoutFlag = 0;
-  DemoTimePhase = 0;
-  DemoGridLevel = 3;
-  // No fine-step shift: a demonstration that starts on a fine level must not take over the shift
+  // The start values are the values the demonstration's state starts from; among them no
+  // fine-step shift, so a demonstration that starts on a fine level does not take over the shift
   // of an earlier run of the introduction.
-  DemoFineStepShift = 2;
-  DemoTargetCell = 27;
-  DemoReferenceCell = 27;
-  DemoAllowedErrors = 1;
-  DemoDistanceTest = 0;
-  DemoTestShowGridPosition = 0;
-  DemoEqualTemperedCenter = 0;
-  DemoFixedNote = 74;
-  DemoIdentifyDistance = 0;
-  DemoAddTest = 0;
+  resetDemoState();
 }
 
 const GridOwner& introductionGridOwner() {

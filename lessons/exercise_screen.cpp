@@ -49,12 +49,7 @@ bool handlersActive() { return ExercisePhase >= 0 && ExercisePhase <= 6; }
 
 void resetPlayback() {
   resetTuneCursors();
-  CurrentNoteIndex = 0;
-  AnalysisChordIndex = 0;
-  MelodyNotePlaying = 0;
-  ChordPlaying = 0;
   ReplaySync = false;
-  Scrolling = false;
   RecordedFrames = -1;
   std::fill_n(RecordingBuffer.begin(), ResetSamples, int16_t {0});
   ScreenFlag = false;

@@ -4,20 +4,10 @@
 
 int32_t RecordedFrames = 0;
 
-int32_t PageStartTime = 0;
-int32_t ViewLeftTime = 0;
-int32_t NextMelodyNote = 0;
-int32_t NextChord = 0;
-int32_t NextBeatEvent = 0;
-int32_t TuneTimeOrigin = 0;
-int32_t AccompanimentOffset = 0;
-int32_t CurrentNoteIndex = 0;
-int32_t AnalysisChordIndex = 0;
-int32_t MelodyNotePlaying = 0;
-int32_t ChordPlaying = 0;
-bool Scrolling = false;
+#define ZELVARO_DEFINE_TUNE_CURSOR(type, name, scope) type name {};
+ZELVARO_TUNE_CURSORS(ZELVARO_DEFINE_TUNE_CURSOR)
+#undef ZELVARO_DEFINE_TUNE_CURSOR
 
-int32_t AnalysisTimeMs = 0;
 int32_t CountOffBeat = 0;
 int32_t NoteHits = 0;
 
@@ -26,15 +16,23 @@ std::array<int32_t, FrameTableSize> FrameAltPitchFlag {};
 std::array<double, FrameTableSize> FrameAltPitch {};
 std::array<float, FrameTableSize> FrameAltHeight {};
 
+namespace {
+
+enum class CursorScope { Pass, Performance };
+
+}  // namespace
+
 void resetTuneCursors() {
-  AnalysisTimeMs = 0;
-  PageStartTime = 0;
-  ViewLeftTime = 0;
-  NextMelodyNote = 0;
-  NextChord = 0;
-  NextBeatEvent = 0;
-  TuneTimeOrigin = 0;
-  AccompanimentOffset = 0;
+#define ZELVARO_RESET_TUNE_CURSOR(type, name, scope) name = {};
+  ZELVARO_TUNE_CURSORS(ZELVARO_RESET_TUNE_CURSOR)
+#undef ZELVARO_RESET_TUNE_CURSOR
+}
+
+void resetPassCursors() {
+#define ZELVARO_RESET_PASS_CURSOR(type, name, scope) \
+  if (CursorScope::scope == CursorScope::Pass) name = {};
+  ZELVARO_TUNE_CURSORS(ZELVARO_RESET_PASS_CURSOR)
+#undef ZELVARO_RESET_PASS_CURSOR
 }
 
 void markForcedHit(int32_t frame) {

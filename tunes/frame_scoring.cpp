@@ -129,15 +129,10 @@ void resetScores() {
 void resetAnalysis() {
   resetScores();
   NoteHits = 0;
-  TuneTimeOrigin = 0;
+  resetPassCursors();
   WaitFrames = 0;
-  NextMelodyNote = 0;
-  NextChord = 0;
-  NextBeatEvent = 0;
   SampleBase = 0;
   ReplayAnalysisPos = 0;
-  CurrentNoteIndex = 0;
-  AnalysisChordIndex = 0;
   NoteStartHits = 0;
   NoteStartPart = 0;
   PartFrames = 0;

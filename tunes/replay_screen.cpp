@@ -216,18 +216,12 @@ void runPreparation() {
 void runWaitInitialisation() {
   setFocus(&ReplayQuitWidget);
   if (NextDelay < TimerSlackMs) return;
-  AnalysisTimeMs = 0;
-  PageStartTime = 0;
-  ViewLeftTime = 0;
+  resetTuneCursors();
   resetPlayAlongTracks();
-  TuneTimeOrigin = 0;
-  AccompanimentOffset = 0;
   ReplaySync = false;
   SampleBase = 0;
   AudioClock = 0;
   ReplayStartSample = 0;
-  CurrentNoteIndex = 0;
-  AnalysisChordIndex = 0;
   setPauseButton(true);
   restartFrameGrid();
   RecordedFrames = 0;
@@ -426,16 +420,7 @@ bool inputTaken() {
 void setUpReplayScreen() {
   replayprogress = ReplayPreparation;
   ReplayPartIndex = 0;
-  AnalysisTimeMs = 0;
-  CurrentNoteIndex = 0;
-  AnalysisChordIndex = 0;
-  PageStartTime = 0;
-  ViewLeftTime = 0;
-  NextMelodyNote = 0;
-  NextChord = 0;
-  NextBeatEvent = 0;
-  TuneTimeOrigin = 0;
-  Scrolling = false;
+  resetTuneCursors();
   RecordedFrames = -1;
   replayDevices().createSource();
   BeatDurationMs = 2000;

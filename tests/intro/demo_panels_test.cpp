@@ -24,10 +24,8 @@ class DemoPanelsTest : public testing::Test {
  protected:
   static void SetUpTestSuite() { createDemoWidgets(nullptr); }
   void SetUp() override {
-    setDemoStartValues();
+    resetDemoState();
     OctaveMask = 15;
-    DemoMaximumResponsTime = 0;
-    DemoNotesToDo = 100;
     for (uint8_t* selected : {&DemoOctave2Selected, &DemoOctave3Selected, &DemoOctave4Selected, &DemoOctave5Selected}) {
       *selected = 1;
     }

@@ -22,23 +22,8 @@ namespace {
 class DemoTestScreenTest : public testing::Test {
  protected:
   void SetUp() override {
-    setDemoStartValues();
+    resetDemoState();
     OctaveMask = 15;
-    DemoNotesToDo = 100;
-    DemoNotesDone = 0;
-    DemoMaximumResponsTime = 0;
-    DemoAnsweredCell = 1;
-    DemoAnswerArea = 0;
-    DemoClickFlag = 0;
-    DemoPointerFlag = 0;
-    DemoToneFrequency = 0.0;
-    DemoPreviousTimePhase = 0;
-    DemoAnswerFrames = 0;
-    DemoTimeUsed = 0;
-    DemoResponseStart = 0;
-    DemoTimeBarStep = 0;
-    DemoAbortFlag = 0;
-    DemoPassedFlag = 0;
   }
 
   void frame(int32_t phase, bool withSound, bool advanceTime, int32_t tick, int32_t elapsedMs = 5000) {
@@ -64,10 +49,28 @@ class DemoTestScreenTest : public testing::Test {
   DemoEvents events;
 };
 
-TEST_F(DemoTestScreenTest, StartValuesTakeBackAFineStepShift) {
-  DemoFineStepShift = 0;  // left by an earlier run of the introduction at a fine level
+TEST_F(DemoTestScreenTest, StartValuesTakeBackWhatAnEarlierRunLeft) {
+  // Values an earlier run of the introduction left behind: a fine-step shift, a run's counters
+  // and an answer in progress.
+  DemoFineStepShift = 0;
+  DemoNotesToDo = 96;
+  DemoNotesDone = 4;
+  DemoAllowedErrors = -1;
+  DemoMaximumResponsTime = 2380;
+  DemoTimeUsed = 1200;
+  DemoClickPhase = 2;
+  DemoToneFrequency = 440.0;
+  DemoOctave3Selected = 1;
   setDemoStartValues();
   EXPECT_EQ(DemoFineStepShift, 2);
+  EXPECT_EQ(DemoNotesToDo, 100);
+  EXPECT_EQ(DemoNotesDone, 0);
+  EXPECT_EQ(DemoAllowedErrors, 1);
+  EXPECT_EQ(DemoMaximumResponsTime, 0);
+  EXPECT_EQ(DemoTimeUsed, 0);
+  EXPECT_EQ(DemoClickPhase, 0);
+  EXPECT_EQ(DemoToneFrequency, 0.0);
+  EXPECT_EQ(DemoOctave3Selected, 0);
 }
 
 TEST_F(DemoTestScreenTest, IdleScreen) {

@@ -143,14 +143,11 @@ class IntroPicturesGlTest : public testing::Test {
     (void)widgets;
     generated = useGeneratedPictures();
     if (!generated) putMascot(standInMascot());
-    setDemoStartValues();
+    resetDemoState();
     OctaveMask = 15;
     DemoNotesToDo = 96;
     DemoNotesDone = 4;
     DemoMaximumResponsTime = 2380;
-    DemoAnsweredCell = 1;
-    DemoClickFlag = 0;
-    DemoPointerFlag = 0;
     PopupOpen = false;
     CurrentTessitura = 2;
     clear();

@@ -27,14 +27,8 @@ std::vector<Record> recordsOf(const RecordingEffects& effects, Effect effect) { 
 class SceneEffectsTest : public testing::Test {
  protected:
   void SetUp() override {
-    setDemoStartValues();
+    resetDemoState();
     OctaveMask = 15;
-    DemoNotesToDo = 100;
-    DemoNotesDone = 0;
-    DemoMaximumResponsTime = 0;
-    DemoAnsweredCell = 1;
-    DemoToneFrequency = 0.0;
-    DemoPreviousTimePhase = 0;
     useIntroEffects(&effects);
   }
   void TearDown() override { useIntroEffects(nullptr); }
