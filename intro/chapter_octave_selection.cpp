@@ -19,8 +19,7 @@ constexpr ScriptStep minorThirdBox(int32_t x) { return textBox(x, 330, 136, 60, 
 
 // "ZelvaroOctaveSelection" (state 20): ticks 9511..11639. It writes the shared OctaveMask, which the
 // demonstration test screen draws its octave picture from; the user's own octaves are the lesson
-// choice's and reach the test through Start Test only. Bubbles that would reach past the window's
-// right edge are moved left into it, their tails still pointing at the mascot.
+// choice's and reach the test through Start Test only.
 constexpr ScriptStep Steps20[] {
     row(9511, 9574),
     loadPictures(IntroPictureSet::Images44),
@@ -68,7 +67,7 @@ constexpr ScriptStep Steps20[] {
     FourthOption,
     AllOctavesCells,
     mascotB(810, 70),
-    bubbleDown(530, 235, 590, 50, 355, "For example, the Veskon Test with a sensitivity of 300 cents  ",
+    bubbleDown(600, 235, 590, 50, 285, "For example, the Veskon Test with a sensitivity of 300 cents  ",
                "offers you seventeen clickable answer locations.", ""),
     row(10038, 10180),
     startClip(244),
@@ -182,7 +181,7 @@ constexpr ScriptStep Steps20[] {
     testTitle(7),
     FourthOption,
     mascotB(690, 260),
-    bubbleUp(480, 215, 640, 50, 255, "Here, the similarities - of sounds that are an octave apart - help you  ",
+    bubbleUp(590, 215, 640, 50, 145, "Here, the similarities - of sounds that are an octave apart - help you  ",
              "learn this very important aspect of the function of the octave:", ""),
     row(10966, 11031),
     startClip(252),

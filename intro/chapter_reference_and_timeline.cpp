@@ -21,8 +21,7 @@ constexpr ScriptStep ToEqualTemperedArrow = arrow(RedArrow, 380, 440, 446, 440, 
 constexpr ScriptStep OpenPopup = everyTick(set(PopupOpen, 1));
 constexpr ScriptStep ClosePopup = everyTick(set(PopupOpen, 0));
 
-// "ZelvaroFixedReference" (state 21): ticks 11640..12695. Bubbles that would reach past the
-// window's right edge are moved left into it, their tails still pointing at the mascot.
+// "ZelvaroFixedReference" (state 21): ticks 11640..12695.
 constexpr ScriptStep Steps21[] {
     row(11640, 11740),
     loadPictures(IntroPictureSet::Images44),
@@ -73,7 +72,7 @@ constexpr ScriptStep Steps21[] {
     OctaveFourTitle,
     FifthOption,
     mascotB(930, 50),
-    bubbleDown(725, 215, 395, 50, 310, "The equal-tempered setting also offers you  ", "the 'fixed-note' option.", ""),
+    bubbleDown(850, 215, 395, 50, 185, "The equal-tempered setting also offers you  ", "the 'fixed-note' option.", ""),
     // The fixed-note list opened by a click.
     row(12376, 12387),
     at(12382, startClip(2)),
@@ -92,7 +91,7 @@ constexpr ScriptStep Steps21[] {
     ClosePopup,
     FifthOption,
     mascotB(930, 50),
-    bubbleDown(840, 215, 280, 70, 195, "This allows you to train your  ", "relative pitch sense",
+    bubbleDown(850, 215, 280, 70, 185, "This allows you to train your  ", "relative pitch sense",
                "from a fixed reference point."),
     row(12483, 12655),
     startClip(263),
@@ -100,7 +99,7 @@ constexpr ScriptStep Steps21[] {
     OctaveFourTitle,
     FifthOption,
     mascotB(960, 50),
-    bubbleDown(730, 215, 390, 70, 295, "For example, if you set the fixed  ",
+    bubbleDown(810, 215, 390, 70, 215, "For example, if you set the fixed  ",
                "reference note to C4, then you always have ", "to determine the distance relative to C4."),
     row(12656, 12695),
     stopNarration(),
@@ -165,7 +164,7 @@ constexpr ScriptStep Steps22[] {
     timelinePage(),
     SixthOption,
     mascotB(790, 200),
-    bubbleUp(740, 175, 380, 30, 125, "the statistics show even slight progress.", "", ""),
+    bubbleUp(750, 175, 380, 30, 115, "the statistics show even slight progress.", "", ""),
     row(13372, 13470),
     startClip(271),
     timelinePage(),

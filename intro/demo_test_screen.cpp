@@ -345,9 +345,9 @@ bool scoredAnswer(GridDrawList& list, DemoEvents& events, bool withSound, bool a
     if (DemoTimeUsed - DemoResponseStart > DemoMaximumResponsTime) {
       DemoMaximumResponsTime = DemoTimeUsed - DemoResponseStart;
     }
-    // A wrong answer or a timeout uses up an allowed error. The count the box shows stops at 0: a
-    // chapter entered again with "<<" plays its answers once more.
-    if (answer != Outcome::Correct && advanceTime && DemoAllowedErrors > 0) --DemoAllowedErrors;
+    // A wrong answer or a timeout uses up an allowed error, below 0 too: -1 is what ends a run of the
+    // real test. A chapter entered again with "<<" plays its answers, and so its decrements, once more.
+    if (answer != Outcome::Correct && advanceTime) --DemoAllowedErrors;
   }
   const auto inRange = [tick](int32_t first, int32_t last) { return tick >= first && tick <= last; };
   switch (answer) {

@@ -31,17 +31,17 @@ void buildSceneList(const DrawCall& call, int32_t elapsedMs, GridDrawList& list,
     case DrawKind::MascotA: lipSyncList(partALipSyncTable(), 7026, v[0], v[1], v[2], list); break;
     case DrawKind::MascotB: lipSyncList(partBLipSyncTable(), 7026, v[0], v[1], v[2], list); break;
     case DrawKind::BubbleDown:
-      speechBubbleList(BubbleTail::Down, v[0], v[1], v[2], v[3], v[4], t[0], t[1], t[2], list);
+      placedSpeechBubbleList(BubbleTail::Down, v[0], v[1], v[2], v[3], v[4], t[0], t[1], t[2], list);
       break;
     case DrawKind::BubbleUp:
-      speechBubbleList(BubbleTail::Up, v[0], v[1], v[2], v[3], v[4], t[0], t[1], t[2], list);
+      placedSpeechBubbleList(BubbleTail::Up, v[0], v[1], v[2], v[3], v[4], t[0], t[1], t[2], list);
       break;
     case DrawKind::BubbleRight:
-      speechBubbleList(BubbleTail::Right, v[0], v[1], v[2], v[3], v[4], t[0], t[1], t[2], list);
+      placedSpeechBubbleList(BubbleTail::Right, v[0], v[1], v[2], v[3], v[4], t[0], t[1], t[2], list);
       break;
-    case DrawKind::TextBox: introTextBoxList(v[0], v[1], v[2], v[3], t[0], t[1], list); break;
+    case DrawKind::TextBox: placedIntroTextBoxList(v[0], v[1], v[2], v[3], t[0], t[1], list); break;
     case DrawKind::NumberBox:
-      introTextBoxList(v[0], v[1], v[2], v[3], std::to_string(v[4]) + std::string(t[0]), "", list);
+      placedIntroTextBoxList(v[0], v[1], v[2], v[3], std::to_string(v[4]) + std::string(t[0]), "", list);
       break;
     case DrawKind::DemoTestScreen:
       demoTestScreenFrame(v[0], v[1] != 0, v[2] != 0, v[3], elapsedMs, list, events);

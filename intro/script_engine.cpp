@@ -73,9 +73,6 @@ bool runStep(const ScriptStep& step, int32_t tick, int32_t windowStart, IntroEff
     case StepKind::SetUpChordVoices: effects.setUpChordVoices(step.number); break;
     case StepKind::SetInt: *step.intTarget = step.number; break;
     case StepKind::AddInt: *step.intTarget += step.number; break;
-    case StepKind::CountDown:
-      if (*step.intTarget > 0) --*step.intTarget;
-      break;
     case StepKind::SetByte: *step.byteTarget = static_cast<uint8_t>(step.number); break;
     case StepKind::SetBool: *step.boolTarget = step.number != 0; break;
     case StepKind::SetWidgetState: effects.setWidgetState(*step.widget, step.number); break;

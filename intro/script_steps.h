@@ -158,7 +158,6 @@ enum class StepKind : int32_t {
   SetUpChordVoices,  // number: the note
   SetInt,            // intTarget := number
   AddInt,            // intTarget += number
-  CountDown,         // intTarget - 1 while it is above 0 (a count shown on screen never goes negative)
   SetByte,           // byteTarget := number
   SetBool,           // boolTarget := number != 0
   SetWidgetState,    // widget, number
@@ -297,13 +296,9 @@ constexpr ScriptStep add(int32_t& global, int32_t delta) {
   return step;
 }
 
-// One less on a count that the screen shows, never below 0: a chapter entered again with "<<"
-// counts down once more.
-constexpr ScriptStep countDown(int32_t& global) {
-  ScriptStep step = event(StepKind::CountDown);
-  step.intTarget = &global;
-  return step;
-}
+// One less on a count that the screen shows. A chapter entered again with "<<" counts down once
+// more, below 0 if it comes to that: the count shows what the demonstration has played.
+constexpr ScriptStep countDown(int32_t& global) { return add(global, -1); }
 
 constexpr ScriptStep setWidgetState(Widget& widget, int32_t state) {
   ScriptStep step = event(StepKind::SetWidgetState, state);

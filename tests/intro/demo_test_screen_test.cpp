@@ -384,6 +384,29 @@ TEST_F(DemoFeedbackTest, CorrectAnswerAndTimeout) {
   EXPECT_TRUE(hasText(list, "Feedback: correct Answer"));  // the green header stays after a timeout
 }
 
+// Every wrong answer and every timeout uses up an allowed error, also when none is left: the count
+// goes on below 0 and the box shows it with its minus sign.
+TEST_F(DemoFeedbackTest, AllowedErrorsGoOnBelowZero) {
+  DemoAllowedErrors = 0;
+  frame(5, true, true, 40);  // the wrong answer
+  EXPECT_EQ(DemoAllowedErrors, -1);
+  const GridCommand* count = nullptr;
+  for (int32_t c = 0; c < list.commandCount; ++c) {
+    const GridCommand& command = list.commands[c];
+    if (command.kind == GridCommandKind::Text && command.x == 625.0f && command.y == 673.0f) count = &command;
+  }
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(list.textOf(*count), "-1");
+  EXPECT_TRUE(count->large);
+
+  DemoTimeoutFlag = 1;
+  DemoAnsweredCell = 1;
+  frame(5, true, true, 40);  // a timeout
+  EXPECT_EQ(DemoAllowedErrors, -2);
+  frame(5, true, true, 41);  // only tick 40 scores
+  EXPECT_EQ(DemoAllowedErrors, -2);
+}
+
 TEST_F(DemoFeedbackTest, LoggedAnswerIsMarkedInPhaseFiveOnly) {
   frame(5, false, false, 39);
   const GridDrawList logged = cellHighlightAt(5, 93, DemoFineStepShift, 5, 4, 0);

@@ -306,11 +306,19 @@ TEST(LecturePartAPlay, TheNotesToDoRunDownFrom100To90AndTheAllowedErrorsFollowTh
   EXPECT_EQ(frameAt(7, 7053).notesToDo, 96);
   EXPECT_EQ(frameAt(7, 7082).notesToDo, 91);
   for (int32_t tick = 7083; tick <= 8177; ++tick) ASSERT_EQ(frameAt(7, tick).notesToDo, 90) << tick;
-  // The wrong answer uses up the one allowed error; the timeout finds none left and the count stays
-  // at 0 until chapter 12 sets -1 to show what ends the test.
+  // The wrong answer uses up the one allowed error, the timeout one more: the count shows -1 from the
+  // timeout's scoring until "StatsSummery" sets it to 0.
   EXPECT_EQ(frameAt(5, 5262).allowedErrors, 1);
   EXPECT_EQ(frameAt(5, 5263).allowedErrors, 0);
-  EXPECT_EQ(frameAt(5, 5691).allowedErrors, 0);
+  EXPECT_EQ(frameAt(5, 5690).allowedErrors, 0);
+  for (const Frame& frame : partA()) {
+    const bool afterTimeout = frame.state > 5 || (frame.state == 5 && frame.tick >= 5691);
+    const bool beforeReset = frame.state < 7 || (frame.state == 7 && frame.tick < 7969);
+    if (afterTimeout && beforeReset) {
+      ASSERT_EQ(frame.allowedErrors, -1) << frame.state << " " << frame.tick;
+    }
+  }
+  EXPECT_EQ(frameAt(7, 7968).allowedErrors, -1);
   EXPECT_EQ(frameAt(7, 7969).allowedErrors, 0);
   EXPECT_EQ(frameAt(12, 15330).allowedErrors, 1);
   EXPECT_EQ(frameAt(12, 15331).allowedErrors, -1);
@@ -716,9 +724,12 @@ TEST(LecturePartAPlay, PanelsBoxesAndListsFollowTheirRows) {
   EXPECT_EQ(intro::DemoStartingSensitivityDropDown.Caption, "Grid1200");
 }
 
-// "<<" from the next chapter enters "StatsSummery" again, and each entry counts its seven notes down
-// once more; the count that the "Notes To Do" box shows stops at 0.
-TEST(LecturePartAPlay, EnteringLoggingAndFeedbackAgainUsesNoMoreThanTheAllowedErrorsLeft) {
+// "<<" from the next chapter enters "LoggingAndFeedback" again: each entry plays its three answers
+// once more, so the notes to do go down by three and the allowed errors by two (the wrong answer
+// and the timeout) every time, below 0 as far as the entries take them. The chapter is left after
+// tick 5856, where the timeout of the third answer is over (left during it, the first answer of the
+// next entry would count as a timeout too).
+TEST(LecturePartAPlay, EnteringLoggingAndFeedbackAgainRepeatsItsDecrements) {
   IntroHarness harness;
   harness.enter();
   harness.prepare();
@@ -726,10 +737,10 @@ TEST(LecturePartAPlay, EnteringLoggingAndFeedbackAgainUsesNoMoreThanTheAllowedEr
     intro::IntroductionPendingAction = intro::ActionNextChapter;
     harness.frame();
   }
-  intro::DemoAllowedErrors = 1;
+  ASSERT_EQ(intro::DemoAllowedErrors, 1);  // set where "Test Program Overview" starts
   for (int32_t entry = 0; entry < 3; ++entry) {
-    ASSERT_TRUE(harness.runUntil([] { return intro::NarrationTick == 5700; }, 2000));
-    EXPECT_EQ(intro::DemoAllowedErrors, 0) << entry;
+    ASSERT_TRUE(harness.runUntil([] { return intro::NarrationTick == 5900; }, 2000));
+    EXPECT_EQ(intro::DemoAllowedErrors, -1 - 2 * entry) << entry;
     EXPECT_EQ(intro::DemoNotesToDo, 97 - 3 * entry) << entry;
     intro::IntroductionPendingAction = intro::ActionNextChapter;
     harness.frame();
@@ -739,7 +750,9 @@ TEST(LecturePartAPlay, EnteringLoggingAndFeedbackAgainUsesNoMoreThanTheAllowedEr
   }
 }
 
-TEST(LecturePartAPlay, EnteringStatsSummeryAgainAndAgainCountsTheNotesDownToZeroAndNoFurther) {
+// "<<" from the next chapter enters "StatsSummery" again, and each entry counts its seven notes down
+// once more, on below 0.
+TEST(LecturePartAPlay, EnteringStatsSummeryAgainCountsItsSevenNotesDownEachTime) {
   IntroHarness harness;
   harness.enter();
   harness.prepare();
@@ -758,10 +771,9 @@ TEST(LecturePartAPlay, EnteringStatsSummeryAgainAndAgainCountsTheNotesDownToZero
     harness.frame();
     ASSERT_EQ(intro::lessonprogress, 7);
   }
-  EXPECT_EQ(afterEachEntry.front(), 93);
-  EXPECT_EQ(afterEachEntry[13], 2);
-  EXPECT_EQ(afterEachEntry[14], 0);
-  EXPECT_EQ(afterEachEntry.back(), 0);
+  for (size_t entry = 0; entry < afterEachEntry.size(); ++entry)
+    EXPECT_EQ(afterEachEntry[entry], 100 - 7 * (static_cast<int32_t>(entry) + 1)) << entry;
+  EXPECT_EQ(afterEachEntry.back(), -12);
 }
 
 }  // namespace

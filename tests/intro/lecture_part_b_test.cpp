@@ -122,8 +122,9 @@ int32_t inkWidth(std::string_view text) {
 }
 
 // Every bubble of part B: its lines fit its height (20 px a line from the top edge), its text its
-// width, its tail its edge, and the box with its tail lies within the window.
-TEST(LecturePartBTables, EveryBubbleFitsItsTextAndTheWindow) {
+// width, its tail its edge. Where it lies in the window is the drawing's business (the placement
+// of intro/speech_bubbles.h, tested over the whole introduction).
+TEST(LecturePartBTables, EveryBubbleFitsItsText) {
   int32_t bubbles = 0;
   for (int32_t state = FirstPartBState; state <= intro::LastChapterState; ++state) {
     for (const TableRow& row : rowsOf(state)) {
@@ -133,7 +134,7 @@ TEST(LecturePartBTables, EveryBubbleFitsItsTextAndTheWindow) {
         SCOPED_TRACE(row.marker->first);
         const auto& v = step->values;
         for (int32_t i = 0; i < 5; ++i) ASSERT_EQ(v[static_cast<size_t>(i)].form, intro::ValueForm::Constant);
-        const int32_t x = v[0].base, y = v[1].base, width = v[2].base, height = v[3].base, tail = v[4].base;
+        const int32_t width = v[2].base, height = v[3].base, tail = v[4].base;
         int32_t lines = 0;
         for (const char* text : step->texts) {
           if (*text == '\0') continue;
@@ -142,25 +143,7 @@ TEST(LecturePartBTables, EveryBubbleFitsItsTextAndTheWindow) {
         }
         EXPECT_NE(*step->texts[0], '\0') << "a bubble without a first line shows nothing";
         EXPECT_LE(20 * lines, height);
-        int32_t right = x + width, top = y + height, bottom = y;
-        switch (step->draw) {
-          case DrawKind::BubbleDown:
-            EXPECT_LE(tail + 12, width);
-            bottom -= 10;
-            break;
-          case DrawKind::BubbleUp:
-            EXPECT_LE(tail + 12, width);
-            top += 50;
-            break;
-          default:
-            EXPECT_LE(tail + 12, height);
-            right += 18;
-            break;
-        }
-        EXPECT_GE(x, 0);
-        EXPECT_GE(bottom, 0);
-        EXPECT_LE(right, 1124);
-        EXPECT_LE(top, 765);
+        EXPECT_LE(tail + 12, step->draw == DrawKind::BubbleRight ? height : width);
       }
     }
   }
