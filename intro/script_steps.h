@@ -76,8 +76,8 @@ enum class DrawKind : int32_t {
   PopupList,
   ProgressBar,  // values: filled width in pixels (0..250)
   // Scene parts.
-  Text,       // values: font, x, y; texts: the text (small bitmap font, depth -5)
-  LargeText,  // values: x, y, colour (0 the current one, 1 black at alpha 0.4); texts: the text (Times Roman 24)
+  Text,             // values: font, x, y; texts: the text (small bitmap font, depth -5)
+  LargeText,        // values: x, y, colour (0 the current one, 1 black at alpha 0.4); texts: the text (Times Roman 24)
   // values: centre x, centre y, segments, radius x, radius y, line width, colour (0 red, 1 blue;
   // alpha 0.4)
   Ellipse,
