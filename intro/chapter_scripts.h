@@ -1,6 +1,8 @@
 #pragma once
 // The steps of the 22 chapter scripts (intro/script_steps.h), one routine per chapter; the chapter
-// table (intro/chapter_table.h) holds their states, names and tick ranges.
+// table (intro/chapter_table.h) holds their states, names and tick ranges. The tables live in files
+// named for the states they hold: state 12 in intro/chapter_12_13_score_and_estimation.cpp, state 17
+// in intro/chapter_17_distance_forcing.cpp.
 
 #include <span>
 

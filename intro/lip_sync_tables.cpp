@@ -71,29 +71,79 @@ int32_t clipFigure(int32_t clip) {
   return speech >= LongExplanation ? 4 : 0;
 }
 
-int32_t generateLipSyncTable(const LipSyncLecture& lecture, std::array<LipSyncEntry, LipSyncCapacity>& table) {
-  const int32_t firstTick = chapterOfState(lecture.firstState).startTick;
-  const int32_t tickCount = lecture.lastTick - firstTick + 1;
-  std::vector<TickDrawing> ticks(static_cast<size_t>(tickCount), TickDrawing {-1, 0, firstTick});
-  std::vector<TalkEntry> talks;
-  auto at = [&](int32_t tick) -> TickDrawing& { return ticks[static_cast<size_t>(tick - firstTick)]; };
-  auto silent = [&](int32_t first, int32_t last, int32_t base, int32_t figure) {
-    for (int32_t tick = first; tick <= last; ++tick) at(tick) = TickDrawing {-1, figure, base};
-  };
-  // A silence, in pieces at the fixed splits: each piece based at its start, figure 4 where a click
-  // sounds in it without the gesture.
-  auto gap = [&](int32_t first, int32_t last) {
-    while (first <= last) {
-      int32_t end = last;
-      for (int32_t split : lecture.fixedSplits) {
-        if (split > first && split <= end) end = split - 1;
-      }
-      silent(first, end, first, silentClickIn(lecture, first, end) ? 4 : 0);
-      first = end + 1;
-    }
-  };
+namespace {
 
-  // Clips and the silence between them, chapter by chapter.
+// What every tick of a lecture draws, while its table is being generated, and the talking entries
+// the ticks refer to.
+struct TickDrawings {
+  const LipSyncLecture& lecture;
+  int32_t firstTick;
+  std::vector<TickDrawing> ticks;
+  std::vector<TalkEntry> talks;
+
+  explicit TickDrawings(const LipSyncLecture& of)
+      : lecture(of),
+        firstTick(chapterOfState(of.firstState).startTick),
+        ticks(static_cast<size_t>(of.lastTick - firstTick + 1), TickDrawing {-1, 0, firstTick}) {}
+
+  TickDrawing& at(int32_t tick) { return ticks[static_cast<size_t>(tick - firstTick)]; }
+  const TickDrawing& at(int32_t tick) const { return ticks[static_cast<size_t>(tick - firstTick)]; }
+
+  void silent(int32_t first, int32_t last, int32_t base, int32_t figure) {
+    for (int32_t tick = first; tick <= last; ++tick) at(tick) = TickDrawing {-1, figure, base};
+  }
+};
+
+// A silence, in pieces at the fixed splits: each piece based at its start, figure 4 where a click
+// sounds in it without the gesture.
+void placeSilence(TickDrawings& drawings, int32_t first, int32_t last) {
+  const LipSyncLecture& lecture = drawings.lecture;
+  while (first <= last) {
+    int32_t end = last;
+    for (int32_t split : lecture.fixedSplits) {
+      if (split > first && split <= end) end = split - 1;
+    }
+    drawings.silent(first, end, first, silentClickIn(lecture, first, end) ? 4 : 0);
+    first = end + 1;
+  }
+}
+
+// One clip from its first tick (its start or its lip-sync base, the earlier) to the end of its slot:
+// the first three segments in one entry, a fourth in an entry of its own.
+void placeClip(TickDrawings& drawings, const NarratedClip& clip, int32_t first) {
+  const int32_t figure = clipFigure(clip.clip);
+  const int32_t fourth = clip.segmentCount > 3 ? clip.lipBase + clip.segments[3].from : clip.slotEnd;
+  TalkEntry talk {clip.lipBase, figure, std::min(clip.segmentCount, 3), {}};
+  std::copy_n(clip.segments.begin(), talk.segmentCount, talk.segments.begin());
+  std::array<std::pair<TalkEntry, std::pair<int32_t, int32_t>>, 2> parts {};
+  int32_t partCount = 0;
+  parts[static_cast<size_t>(partCount++)] = {talk, {first, fourth - 1}};
+  if (clip.segmentCount > 3) {
+    const NarrationSegment& last = clip.segments[3];
+    TalkEntry extra {fourth, figure, 1, {NarrationSegment {0, last.to - last.from, last.text}}};
+    parts[static_cast<size_t>(partCount++)] = {extra, {fourth, clip.slotEnd - 1}};
+  }
+  for (int32_t p = 0; p < partCount; ++p) {
+    const TalkEntry& entry = parts[static_cast<size_t>(p)].first;
+    const int32_t from = parts[static_cast<size_t>(p)].second.first;
+    int32_t to = parts[static_cast<size_t>(p)].second.second;
+    int32_t speechEnd = entry.base;
+    for (int32_t s = 0; s < entry.segmentCount; ++s) {
+      speechEnd = std::max(speechEnd, entry.base + entry.segments[static_cast<size_t>(s)].to);
+    }
+    if (p == partCount - 1 && figure != 0 && to - (speechEnd + 4) > TailBeforeRest) {
+      drawings.silent(speechEnd + 5, to, speechEnd + 5, 0);
+      to = speechEnd + 4;
+    }
+    const int32_t index = static_cast<int32_t>(drawings.talks.size());
+    drawings.talks.push_back(entry);
+    for (int32_t tick = from; tick <= to; ++tick) drawings.at(tick) = TickDrawing {index, figure, entry.base};
+  }
+}
+
+// Phase 1: the clips and the silences between them, chapter by chapter.
+void placeClipsAndSilences(TickDrawings& drawings) {
+  const LipSyncLecture& lecture = drawings.lecture;
   for (int32_t state = lecture.firstState; state <= lecture.lastState; ++state) {
     const ChapterEntry& chapter = chapterOfState(state);
     const int32_t chapterLast = state == lecture.lastState ? lecture.lastTick : chapter.lastTick;
@@ -101,64 +151,65 @@ int32_t generateLipSyncTable(const LipSyncLecture& lecture, std::array<LipSyncEn
     for (const NarratedClip& clip : NarrationPlan) {
       if (clip.state != state) continue;
       const int32_t first = std::min(clip.startTick, clip.lipBase);
-      gap(next, first - 1);
-      const int32_t figure = clipFigure(clip.clip);
-      // The first three segments in one entry, a fourth in an entry of its own.
-      const int32_t fourth = clip.segmentCount > 3 ? clip.lipBase + clip.segments[3].from : clip.slotEnd;
-      TalkEntry talk {clip.lipBase, figure, std::min(clip.segmentCount, 3), {}};
-      std::copy_n(clip.segments.begin(), talk.segmentCount, talk.segments.begin());
-      std::array<std::pair<TalkEntry, std::pair<int32_t, int32_t>>, 2> parts {};
-      int32_t partCount = 0;
-      parts[static_cast<size_t>(partCount++)] = {talk, {first, fourth - 1}};
-      if (clip.segmentCount > 3) {
-        const NarrationSegment& last = clip.segments[3];
-        TalkEntry extra {fourth, figure, 1, {NarrationSegment {0, last.to - last.from, last.text}}};
-        parts[static_cast<size_t>(partCount++)] = {extra, {fourth, clip.slotEnd - 1}};
-      }
-      for (int32_t p = 0; p < partCount; ++p) {
-        const TalkEntry& entry = parts[static_cast<size_t>(p)].first;
-        const int32_t from = parts[static_cast<size_t>(p)].second.first;
-        int32_t to = parts[static_cast<size_t>(p)].second.second;
-        int32_t speechEnd = entry.base;
-        for (int32_t s = 0; s < entry.segmentCount; ++s) {
-          speechEnd = std::max(speechEnd, entry.base + entry.segments[static_cast<size_t>(s)].to);
-        }
-        if (p == partCount - 1 && figure != 0 && to - (speechEnd + 4) > TailBeforeRest) {
-          silent(speechEnd + 5, to, speechEnd + 5, 0);
-          to = speechEnd + 4;
-        }
-        const int32_t index = static_cast<int32_t>(talks.size());
-        talks.push_back(entry);
-        for (int32_t tick = from; tick <= to; ++tick) at(tick) = TickDrawing {index, figure, entry.base};
-      }
+      placeSilence(drawings, next, first - 1);
+      placeClip(drawings, clip, first);
       next = clip.slotEnd;
     }
-    gap(next, chapterLast);
+    placeSilence(drawings, next, chapterLast);
   }
+}
 
-  // The click gestures.
+// Phase 2: the click gestures. A gesture shares the base of the silence it begins in; a clip it cuts
+// short stays silent with figure 1 for the rest of its slot, as does the silence up to the next clip.
+void placeClickGestures(TickDrawings& drawings) {
+  const LipSyncLecture& lecture = drawings.lecture;
   for (const LipSyncClick& click : lecture.clicks) {
     if (!click.gesture) continue;
     const int32_t start = click.tick - 6;
-    // The gesture shares the base of the silence it begins in; a clip it cuts short stays silent
-    // with figure 1 for the rest of its slot, as does the silence up to the next clip.
-    const int32_t cutTalk = at(start).talk;
-    const int32_t base = cutTalk < 0 ? at(start).base : start;
+    const int32_t cutTalk = drawings.at(start).talk;
+    const int32_t base = cutTalk < 0 ? drawings.at(start).base : start;
     static constexpr int32_t Gesture[6] = {1, 1, 2, 3, 2, 1};
-    for (int32_t i = 0; i < 6; ++i) at(start + i) = TickDrawing {-1, Gesture[i], base};
-    for (int32_t tick = start + 6; tick <= lecture.lastTick && (at(tick).talk < 0 || at(tick).talk == cutTalk);
-         ++tick) {
-      at(tick) = TickDrawing {-1, 1, base};
+    for (int32_t i = 0; i < 6; ++i) drawings.at(start + i) = TickDrawing {-1, Gesture[i], base};
+    for (int32_t tick = start + 6;
+         tick <= lecture.lastTick && (drawings.at(tick).talk < 0 || drawings.at(tick).talk == cutTalk); ++tick) {
+      drawings.at(tick) = TickDrawing {-1, 1, base};
     }
   }
+}
 
-  // Runs of ticks drawn alike.
+// The table entry of a run of ticks first..last that all draw `drawing`.
+LipSyncEntry entryOfRun(const TickDrawings& drawings, const TickDrawing& drawing, int32_t first, int32_t last) {
+  if (drawing.talk < 0) {
+    return LipSyncEntry {first, last, LipSyncForm::OneSentence, 0, drawing.figure, drawing.base, 0, 0, 0, 0, 0};
+  }
+  const TalkEntry& talk = drawings.talks[static_cast<size_t>(drawing.talk)];
+  const auto& s = talk.segments;
+  if (talk.segmentCount == 1 && s[0].from == 0) {
+    return LipSyncEntry {first, last, LipSyncForm::OneSentence, 0, talk.figure, talk.base, s[0].to, 0, 0, 0, 0};
+  }
+  return LipSyncEntry {first,
+                       last,
+                       LipSyncForm::ThreeSentences,
+                       0,
+                       talk.figure,
+                       talk.base,
+                       s[0].to,
+                       talk.segmentCount > 1 ? s[1].from : s[0].to,
+                       talk.segmentCount > 1 ? s[1].to : s[0].to,
+                       talk.segmentCount > 2 ? s[2].from : 0,
+                       talk.segmentCount > 2 ? s[2].to : 0};
+}
+
+// Phase 3: runs of ticks drawn alike become the table's entries, split at the fixed splits; returns
+// the number of entries (no more than the table holds).
+int32_t joinRuns(const TickDrawings& drawings, std::array<LipSyncEntry, LipSyncCapacity>& table) {
+  const LipSyncLecture& lecture = drawings.lecture;
   int32_t count = 0;
-  for (int32_t tick = firstTick; tick <= lecture.lastTick;) {
-    const TickDrawing drawing = at(tick);
+  for (int32_t tick = drawings.firstTick; tick <= lecture.lastTick;) {
+    const TickDrawing drawing = drawings.at(tick);
     int32_t last = tick;
     while (last < lecture.lastTick) {
-      const TickDrawing following = at(last + 1);
+      const TickDrawing following = drawings.at(last + 1);
       const bool split =
           std::find(lecture.fixedSplits.begin(), lecture.fixedSplits.end(), last + 1) != lecture.fixedSplits.end();
       const bool alike =
@@ -167,31 +218,19 @@ int32_t generateLipSyncTable(const LipSyncLecture& lecture, std::array<LipSyncEn
       ++last;
     }
     if (count == LipSyncCapacity) return count;
-    LipSyncEntry& entry = table[static_cast<size_t>(count++)];
-    if (drawing.talk < 0) {
-      entry = LipSyncEntry {tick, last, LipSyncForm::OneSentence, 0, drawing.figure, drawing.base, 0, 0, 0, 0, 0};
-    } else {
-      const TalkEntry& talk = talks[static_cast<size_t>(drawing.talk)];
-      const auto& s = talk.segments;
-      if (talk.segmentCount == 1 && s[0].from == 0) {
-        entry = LipSyncEntry {tick, last, LipSyncForm::OneSentence, 0, talk.figure, talk.base, s[0].to, 0, 0, 0, 0};
-      } else {
-        entry = LipSyncEntry {tick,
-                              last,
-                              LipSyncForm::ThreeSentences,
-                              0,
-                              talk.figure,
-                              talk.base,
-                              s[0].to,
-                              talk.segmentCount > 1 ? s[1].from : s[0].to,
-                              talk.segmentCount > 1 ? s[1].to : s[0].to,
-                              talk.segmentCount > 2 ? s[2].from : 0,
-                              talk.segmentCount > 2 ? s[2].to : 0};
-      }
-    }
+    table[static_cast<size_t>(count++)] = entryOfRun(drawings, drawing, tick, last);
     tick = last + 1;
   }
   return count;
+}
+
+}  // namespace
+
+int32_t generateLipSyncTable(const LipSyncLecture& lecture, std::array<LipSyncEntry, LipSyncCapacity>& table) {
+  TickDrawings drawings(lecture);
+  placeClipsAndSilences(drawings);
+  placeClickGestures(drawings);
+  return joinRuns(drawings, table);
 }
 
 std::span<const LipSyncEntry> partALipSyncTable() {

@@ -43,6 +43,12 @@ namespace {
 // The length of a demonstration tone; the voice sequence stops it after 40 frames.
 constexpr int32_t DemonstrationToneMs = 2000;
 
+// Stops the narration source and starts the clip on it.
+void startNarration(int32_t clip, IntroEffects& effects) {
+  effects.stopSource(NarrationSource);
+  effects.playClip(NarrationSource, clip);
+}
+
 DrawCall evaluateDrawing(const ScriptStep& step, int32_t tick, int32_t windowStart) {
   DrawCall call;
   call.kind = step.draw;
@@ -56,10 +62,7 @@ bool runStep(const ScriptStep& step, int32_t tick, int32_t windowStart, IntroEff
   switch (step.kind) {
     case StepKind::Row: break;
     case StepKind::Draw: drawScene(evaluateDrawing(step, tick, windowStart), effects); break;
-    case StepKind::StartClip:
-      effects.stopSource(NarrationSource);
-      effects.playClip(NarrationSource, step.number);
-      break;
+    case StepKind::StartClip: startNarration(step.number, effects); break;
     case StepKind::StartClipOnly: effects.playClip(NarrationSource, step.number); break;
     case StepKind::StopNarration: effects.stopSource(NarrationSource); break;
     case StepKind::StopSource: effects.stopSource(step.number); break;
@@ -97,6 +100,8 @@ bool runScriptFrame(std::span<const ScriptStep> steps, int32_t tick, IntroEffect
   const ScriptStep* row = rowOfTick(steps, tick);
   if (row == nullptr) return false;
   bool changeAsked = false;
+  // A narrated row starts its clip before its other steps.
+  if (row->number != 0 && tick == row->first) startNarration(row->number, effects);
   for (const ScriptStep* step = row + 1; step != steps.data() + steps.size() && step->kind != StepKind::Row; ++step) {
     const StepWindow window = stepWindow(*step, *row);
     if (tick < window.first || tick > window.last) continue;

@@ -5,8 +5,10 @@
 // Bubble"); the steps after a marker belong to its row:
 //
 //   constexpr ScriptStep Steps[] {
-//       row(66, 173), startClip(4),                         // an event: fires on the row's first tick
+//       row(54, 63), stopNarration(),                       // an event: fires on the row's first tick
+//       narratedRow(4),                                     // ticks 66..173, clip 4 starts on 66
 //       draw(DrawKind::Ellipse, {755, 430, 100, 40, 80, 3}),  // a drawing: runs on every tick of the row
+//       bubbleDown(610, 555, 300, 70, 50, linesOf(4)),     // the bubble shows clip 4's lines
 //       row(994, 1018), stopNarration(),
 //       draw(DrawKind::Arrow, {4, 755, 440, linear(695, -401, 40), 440, 3}),  // a moving arrow head
 //       row(1019, 1030), at(1025, startClip(2)), at(1030, setWidgetState(DemoStartTestButton, 0)),
@@ -22,6 +24,12 @@
 //  3. endChapter() asks for the chapter change; it happens as the frame's last action, after every
 //     step of the frame (mascot and bubble included) has run.
 //  4. Globals keep what a step wrote until another step writes them.
+//
+// The narration plan (intro/narration_plan.h) is the one source of a narrated row's ticks and of
+// its bubble's lines: narratedRow(clip) takes the row's range from the clip's start tick and slot,
+// and linesOf(clip) gives the bubble the clip's lines, so the sound, the lip sync and the picture
+// change together. A row whose clip starts after other events of its first tick keeps
+// row(first, last) and a startClip step of its own.
 //
 // Windows: an event fires on its row's first tick, a drawing runs on every tick of its row; at(t, s)
 // narrows a step to tick t and during(a, b, s) to ticks a..b. blinking(p, s) runs the step only in the
@@ -49,6 +57,7 @@
 #include <span>
 
 #include "frame/toolkit/widget.h"
+#include "intro/narration_plan.h"
 
 namespace intro {
 
@@ -146,7 +155,7 @@ constexpr bool isListScene(DrawKind kind) { return kind >= DrawKind::MascotWelco
 enum class IntroPictureSet : int32_t { Images1, Images14, Images44, Images50, Images53, Images54 };
 
 enum class StepKind : int32_t {
-  Row,             // first, last: a row's tick range
+  Row,             // first, last: a row's tick range; number: the narrated clip it starts (0: none)
   Draw,            // draw, values, texts
   StartClip,       // clip: stop the narration source, then start the clip on it
   StartClipOnly,   // clip: start it without stopping the narration source first
@@ -228,6 +237,23 @@ constexpr ScriptStep row(int32_t first, int32_t last) {
   step.kind = StepKind::Row;
   step.first = first;
   step.last = last;
+  return step;
+}
+
+// The row of a narrated clip, from the narration plan: it runs from the clip's start tick up to
+// the tick before its slot ends, and starts the clip (as startClip does) on its first tick, before
+// any other step of the row. A row marker keeps its clip in `number`.
+constexpr ScriptStep narratedRow(int32_t clip) {
+  ScriptStep step = row(narratedClip(clip).startTick, narratedClip(clip).slotEnd - 1);
+  step.number = clip;
+  return step;
+}
+
+// The same for the clip that closes its chapter: its slot ends at the chapter's last tick, which
+// the row includes.
+constexpr ScriptStep lastNarratedRow(int32_t clip) {
+  ScriptStep step = narratedRow(clip);
+  step.last = narratedClip(clip).slotEnd;
   return step;
 }
 
@@ -347,6 +373,16 @@ constexpr ScriptStep bubbleUp(Value x, Value y, Value width, Value height, Value
 constexpr ScriptStep bubbleRight(Value x, Value y, Value width, Value height, Value tail, const char* line1,
                                  const char* line2, const char* line3) {
   return draw(DrawKind::BubbleRight, {x, y, width, height, tail}, {line1, line2, line3});
+}
+// A bubble that shows the lines of a narrated clip: bubbleDown(x, y, width, height, tail, linesOf(clip)).
+constexpr ScriptStep bubbleDown(Value x, Value y, Value width, Value height, Value tail, const StepTexts& lines) {
+  return draw(DrawKind::BubbleDown, {x, y, width, height, tail}, lines);
+}
+constexpr ScriptStep bubbleUp(Value x, Value y, Value width, Value height, Value tail, const StepTexts& lines) {
+  return draw(DrawKind::BubbleUp, {x, y, width, height, tail}, lines);
+}
+constexpr ScriptStep bubbleRight(Value x, Value y, Value width, Value height, Value tail, const StepTexts& lines) {
+  return draw(DrawKind::BubbleRight, {x, y, width, height, tail}, lines);
 }
 constexpr ScriptStep textBox(Value x, Value y, Value width, Value height, const char* line1, const char* line2) {
   return draw(DrawKind::TextBox, {x, y, width, height}, {line1, line2, ""});

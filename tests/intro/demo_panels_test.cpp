@@ -14,7 +14,7 @@
 #include "intro/demo_statistics_pages.h"
 #include "intro/introduction_pictures.h"
 #include "lessons/lesson_choice_screen.h"
-#include "list_reading.h"
+#include "support/draw_list_reading.h"
 #include "support/grid_list_text.h"
 
 namespace intro {
@@ -104,7 +104,7 @@ TEST_F(DemoPanelsTest, TitleKinds) {
   }
   // another kind: the picture and the popup list, no title
   demoTestTitleList(11, list);
-  EXPECT_EQ(listTexts(list).size(), 0u);
+  EXPECT_EQ(texts(list).size(), 0u);
 }
 
 TEST_F(DemoPanelsTest, EasyTestBoxHasNoCaption) {
@@ -163,19 +163,19 @@ TEST_F(DemoPanelsTest, PopupListsUnderTheDropDowns) {
 
 TEST_F(DemoPanelsTest, OptionListRevealsEntryByEntry) {
   demoOptionListList(30, 425, 0, list);
-  EXPECT_EQ(listTexts(list).size(), 1u);
+  EXPECT_EQ(texts(list).size(), 1u);
   EXPECT_TRUE(hasText(list, "Zelvaro Options:"));
   EXPECT_EQ(list.vertex(list.commands[0], 2).x, 310.0f);
   EXPECT_EQ(list.vertex(list.commands[0], 2).y, 650.0f);
   demoOptionListList(30, 425, 3, list);
-  const auto texts = listTexts(list);
-  ASSERT_EQ(texts.size(), 4u);
-  EXPECT_EQ(texts[1].colour, (Rgba {0, 0, 0, 1}));
-  EXPECT_EQ(texts[2].colour, (Rgba {0, 0, 0, 1}));
-  EXPECT_EQ(texts[3].text, "3. Identify Grid-Distance");
-  EXPECT_EQ(texts[3].x, 38.0f);
-  EXPECT_EQ(texts[3].y, 515.0f);
-  EXPECT_EQ(texts[3].colour, (Rgba {1, 0, 0, 1}));
+  const auto shown = texts(list);
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_EQ(shown[1].colour, (Rgba {0, 0, 0, 1}));
+  EXPECT_EQ(shown[2].colour, (Rgba {0, 0, 0, 1}));
+  EXPECT_EQ(shown[3].text, "3. Identify Grid-Distance");
+  EXPECT_EQ(shown[3].x, 38.0f);
+  EXPECT_EQ(shown[3].y, 515.0f);
+  EXPECT_EQ(shown[3].colour, (Rgba {1, 0, 0, 1}));
   EXPECT_EQ(commandWords(list), "Q4 T T T T L5w5");
   demoOptionListList(30, 425, -1, list);
   EXPECT_EQ(commandWords(list), "Q4 L5w5");
@@ -183,11 +183,11 @@ TEST_F(DemoPanelsTest, OptionListRevealsEntryByEntry) {
 
 TEST_F(DemoPanelsTest, ScoreFormulaInBlack) {
   scoreFormulaList(30, 50, 6, list);
-  const auto texts = listTexts(list);
-  ASSERT_EQ(texts.size(), 6u);
-  EXPECT_EQ(texts[0].text, "Veskon Score:");
-  EXPECT_EQ(texts[4].text, "((6.0 - MaximumResponsTime)+1) *");
-  for (const ListText& text : texts) EXPECT_EQ(text.colour, (Rgba {0, 0, 0, 1})) << text.text;
+  const auto shown = texts(list);
+  ASSERT_EQ(shown.size(), 6u);
+  EXPECT_EQ(shown[0].text, "Veskon Score:");
+  EXPECT_EQ(shown[4].text, "((6.0 - MaximumResponsTime)+1) *");
+  for (const PlacedText& text : shown) EXPECT_EQ(text.colour, (Rgba {0, 0, 0, 1})) << text.text;
   EXPECT_EQ(list.vertex(list.commands[list.commandCount - 1], 2).x, 430.0f);
   EXPECT_EQ(list.vertex(list.commands[list.commandCount - 1], 2).y, 250.0f);
 }

@@ -13,7 +13,7 @@
 #include "grid/pitch_cell_highlight.h"
 #include "intro/demo_state.h"
 #include "lessons/lesson_choice_screen.h"
-#include "list_reading.h"
+#include "support/draw_list_reading.h"
 #include "support/grid_list_text.h"
 
 namespace intro {
@@ -248,7 +248,7 @@ TEST_F(DemoTestScreenTest, IntervalTexts) {
     int32_t level;
     int32_t reference;
     int32_t target;
-    std::vector<ListText> texts;
+    std::vector<PlacedText> texts;
   };
   const Rgba red {1, 0, 0, 0.4f};
   const Case cases[] = {
@@ -265,9 +265,9 @@ TEST_F(DemoTestScreenTest, IntervalTexts) {
     DemoGridLevel = c.level;
     DemoReferenceCell = c.reference;
     DemoTargetCell = c.target;
-    GridDrawList texts;
-    demoIntervalTextList(texts);
-    const std::vector<ListText> got = listTexts(texts);
+    GridDrawList drawn;
+    demoIntervalTextList(drawn);
+    const std::vector<PlacedText> got = texts(drawn);
     ASSERT_EQ(got.size(), c.texts.size()) << c.level << " " << c.target;
     for (size_t i = 0; i < got.size(); ++i) {
       EXPECT_EQ(got[i].text, c.texts[i].text);

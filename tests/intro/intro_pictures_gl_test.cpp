@@ -24,10 +24,13 @@
 #include "intro/mascot_lip_sync.h"
 #include "intro/speech_bubbles.h"
 #include "lessons/lesson_choice_screen.h"
+#include "pixel_checks.h"
 #include "support/gl_test_window.h"
 
 namespace intro {
 namespace {
+
+using namespace intropixels;
 
 // ---- Stand-in mascot pictures: an orange cat with a mouth layer per mouth picture ----
 
@@ -242,6 +245,21 @@ TEST_F(IntroPicturesGlTest, FiguresAndBubbles) {
   drawSpeechBubbleTailDown(760, 330, 300, 50, 220, "Don't be misled ", "by the displayed Veskon.", "");
   drawIntroTextBox(40, 120, 330, 60, "Veskon Test", "Overview");
   drawIntroTextBox(420, 120, 250, 40, "Grid Sensitivity", "");
+  const Picture picture = readBackBuffer();
+  for (int32_t figure = 0; figure <= 7; ++figure) {
+    const int left = 10 + 138 * figure;
+    EXPECT_TRUE(anyPixelIn(picture, left, 500, left + 130, 720, orangeFur)) << "figure " << figure;
+  }
+  // The bubbles' text in blue, their white at alpha 0.5 over the grey.
+  EXPECT_TRUE(anyPixelIn(picture, 45, 300, 340, 370, bubbleBlue)) << "tail up";
+  EXPECT_TRUE(anyPixelIn(picture, 425, 300, 660, 350, bubbleBlue)) << "tail right";
+  EXPECT_TRUE(anyPixelIn(picture, 765, 330, 1055, 380, bubbleBlue)) << "tail down";
+  expectNear(picture.at(650, 305), {243, 243, 243}, "bubble over grey");
+  // The boxes: white inside a pink frame.
+  expectNear(picture.at(350, 130), {255, 255, 255}, "box inside");
+  expectNear(picture.at(650, 130), {255, 255, 255}, "one-line box inside");
+  EXPECT_TRUE(anyPixelIn(picture, 36, 150, 44, 150, boxPink));
+  EXPECT_TRUE(anyPixelIn(picture, 416, 140, 424, 140, boxPink));
   save("intro_figures_and_bubbles");
 }
 
@@ -297,6 +315,11 @@ TEST_F(IntroPicturesGlTest, DemonstrationTestScreenPhases) {
     drawDemoTestScreen(shot.phase, false, false, shot.tick);
     lipSyncWelcome(880, 330, 200);
     drawSpeechBubbleTailRight(650, 450, 220, 50, 10, "Here you see the test", "as it runs.", "");
+    const Picture picture = readBackBuffer();
+    // The screen's grid covers most of its area; the mascot and the bubble stand over it.
+    EXPECT_GT(drawnShare(picture, 25, 55, 1020, 655), 0.9) << shot.name;
+    EXPECT_TRUE(anyPixelIn(picture, 880, 330, 1040, 560, orangeFur)) << shot.name;
+    EXPECT_TRUE(anyPixelIn(picture, 655, 450, 865, 500, bubbleBlue)) << shot.name;
     save(shot.name);
   }
 }
@@ -336,19 +359,39 @@ TEST_F(IntroPicturesGlTest, ScoreAndStatisticsPages) {
   drawScoreFormula(30, 50, 4);
   drawDemoScoreOverview(1, 7, 0, 4.33);
   lipSyncWelcome(880, 380, 1022);
+  Picture picture = readBackBuffer();
+  // The formula in its red frame, white inside; the mascot beside the overview.
+  EXPECT_TRUE(anyPixelIn(picture, 27, 150, 34, 150, pureRed));
+  expectNear(picture.at(400, 70), {255, 255, 255}, "formula board");
+  EXPECT_TRUE(anyPixelIn(picture, 880, 380, 1050, 600, orangeFur));
   save("intro_score_overview");
 
+  // The summary and the day's page colour the cells of the demonstration's statistics: passed
+  // green, hesitant yellow, failed red.
+  const auto expectStatisticColours = [](const Picture& page, const char* what) {
+    EXPECT_TRUE(pureGreen(page.at(100, 585))) << what;
+    EXPECT_TRUE(pureYellow(page.at(520, 435))) << what;
+    EXPECT_TRUE(pureRed(page.at(520, 285))) << what;
+  };
   clear();
   DemoGridLevel = 3;
   drawDemoStatisticSummary(1, false, 0);
+  expectStatisticColours(readBackBuffer(), "summary");
   save("intro_statistic_summary");
 
   clear();
   drawDemoDayStatistics(1, 0);
+  picture = readBackBuffer();
+  // The timeline's vertical axis and its curve halfway through the 100 days.
+  EXPECT_TRUE(anyPixelIn(picture, 27, 400, 34, 400, dark));
+  EXPECT_TRUE(anyPixelIn(picture, 498, 150, 502, 450, dark));
   save("intro_timeline_page");
 
   clear();
   drawDemoDayStatistics(2, 0);
+  picture = readBackBuffer();
+  expectStatisticColours(picture, "day page");
+  EXPECT_TRUE(anyPixelIn(picture, 30, 685, 740, 710, dark)) << "the day's headline";
   save("intro_day_page");
 }
 

@@ -1,14 +1,14 @@
-// Lecture part A, the chapters "Welcome" to "UsingSinusWaves" (states 2..15): invariants over
-// their tables, and one headless play-through whose frames are checked at the ticks where the
-// scenes change.
+// Lecture part A, the chapters "Welcome" to "UsingSinusWaves" (states 2..15): one headless
+// play-through whose frames are checked at the ticks where the scenes change (the tables
+// themselves are checked in chapter_tables_test.cpp).
 
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "chapter_table_reading.h"
 #include "frame/toolkit/popup_list.h"
 #include "intro/chapter_table.h"
 #include "intro/demo_state.h"
@@ -25,160 +25,10 @@ using intro::StepKind;
 using introharness::Effect;
 using introharness::IntroHarness;
 using introharness::Record;
+using introtables::isBubble;
 
 constexpr int32_t FirstPartAState = 2;
 constexpr int32_t LastPartAState = 15;
-
-// ---- The tables ----
-
-std::vector<const ScriptStep*> rowsOf(std::span<const ScriptStep> steps) {
-  std::vector<const ScriptStep*> rows;
-  for (const ScriptStep& step : steps)
-    if (step.kind == StepKind::Row) rows.push_back(&step);
-  return rows;
-}
-
-// The row marker that a step belongs to.
-const ScriptStep* rowOfStep(std::span<const ScriptStep> steps, const ScriptStep& step) {
-  const ScriptStep* row = nullptr;
-  for (const ScriptStep& candidate : steps) {
-    if (candidate.kind == StepKind::Row) row = &candidate;
-    if (&candidate == &step) return row;
-  }
-  return nullptr;
-}
-
-// The tick a row jumps to (setStepCounter), if it does.
-std::optional<int32_t> jumpOfRow(std::span<const ScriptStep> steps, const ScriptStep& row) {
-  for (const ScriptStep* step = &row + 1; step != steps.data() + steps.size() && step->kind != StepKind::Row; ++step)
-    if (step->kind == StepKind::SetStepCounter) return step->number;
-  return std::nullopt;
-}
-
-TEST(LecturePartATables, RowsTileEachChapterFromItsStartToItsLastTickLeavingOutOnlyWhatAJumpSkips) {
-  for (int32_t state = FirstPartAState; state <= LastPartAState; ++state) {
-    const intro::ChapterEntry& chapter = intro::chapterOfState(state);
-    const std::span<const ScriptStep> steps = chapter.steps();
-    const std::vector<const ScriptStep*> rows = rowsOf(steps);
-    ASSERT_FALSE(rows.empty()) << state;
-    ASSERT_EQ(steps.front().kind, StepKind::Row) << state;  // no step before the first row
-    // Welcome has a row of its own for tick 0, the frame after the waiting state.
-    EXPECT_EQ(rows.front()->first, state == FirstPartAState ? 0 : chapter.startTick) << state;
-    EXPECT_EQ(rows.back()->last, chapter.lastTick) << state;
-    for (size_t i = 0; i < rows.size(); ++i) {
-      EXPECT_LE(rows[i]->first, rows[i]->last) << state;
-      if (i == 0) continue;
-      const int32_t expected = rows[i - 1]->last + 1;
-      if (rows[i]->first == expected) continue;
-      // A gap is allowed only where the row before jumps over it to this row.
-      const std::optional<int32_t> jump = jumpOfRow(steps, *rows[i - 1]);
-      EXPECT_TRUE(jump.has_value() && *jump == rows[i]->first && rows[i]->first > expected)
-          << state << ": rows " << rows[i - 1]->last << " and " << rows[i]->first;
-    }
-  }
-}
-
-TEST(LecturePartATables, EveryStepRunsInsideItsRowAndEachChapterEndsOnceAtItsLastTick) {
-  for (int32_t state = FirstPartAState; state <= LastPartAState; ++state) {
-    const intro::ChapterEntry& chapter = intro::chapterOfState(state);
-    const std::span<const ScriptStep> steps = chapter.steps();
-    int32_t ends = 0;
-    for (const ScriptStep& step : steps) {
-      if (step.kind == StepKind::Row) continue;
-      const ScriptStep* row = rowOfStep(steps, step);
-      ASSERT_NE(row, nullptr);
-      const intro::StepWindow window = intro::stepWindow(step, *row);
-      EXPECT_GE(window.first, row->first) << state << " row " << row->first;
-      EXPECT_LE(window.last, row->last) << state << " row " << row->first;
-      EXPECT_LE(window.first, window.last) << state << " row " << row->first;
-      if (step.kind == StepKind::EndChapter) {
-        ++ends;
-        EXPECT_EQ(window.first, chapter.lastTick) << state;
-        EXPECT_EQ(window.last, chapter.lastTick) << state;
-      }
-    }
-    EXPECT_EQ(ends, 1) << state;
-  }
-}
-
-TEST(LecturePartATables, TheNarratedClipsStartedAreExactly4To167AtTheirPlannedTicks) {
-  std::vector<std::pair<int32_t, int32_t>> started;  // clip, tick
-  for (int32_t state = FirstPartAState; state <= LastPartAState; ++state) {
-    const std::span<const ScriptStep> steps = intro::chapterOfState(state).steps();
-    for (const ScriptStep& step : steps) {
-      if (step.kind != StepKind::StartClip || step.number < intro::FirstNarratedClip) continue;
-      const intro::StepWindow window = intro::stepWindow(step, *rowOfStep(steps, step));
-      EXPECT_EQ(window.first, window.last) << step.number;
-      started.emplace_back(step.number, window.first);
-    }
-  }
-  ASSERT_EQ(started.size(), 164u);
-  for (size_t i = 0; i < started.size(); ++i) {
-    const intro::NarratedClip& planned = intro::NarrationPlan[i];
-    EXPECT_EQ(started[i].first, 4 + static_cast<int32_t>(i));
-    EXPECT_EQ(started[i].first, planned.clip);
-    EXPECT_EQ(started[i].second, planned.startTick) << planned.clip;
-    EXPECT_LE(planned.state, LastPartAState);
-  }
-  EXPECT_EQ(intro::NarrationPlan[164].state, LastPartAState + 1);  // clip 168 opens part B
-}
-
-bool isBubble(DrawKind kind) {
-  return kind == DrawKind::BubbleDown || kind == DrawKind::BubbleUp || kind == DrawKind::BubbleRight;
-}
-
-// The number of lines a bubble shows: up to its last non-empty line.
-int32_t linesShown(const ScriptStep& step) {
-  int32_t lines = 0;
-  for (int32_t i = 0; i < 3; ++i)
-    if (std::string_view(step.texts[static_cast<size_t>(i)]).size() > 0) lines = i + 1;
-  return lines;
-}
-
-// Every bubble speaks the lines of the narrated clip its row starts, as the narration plan has
-// them (typos and trailing blanks included), and holds them: 30 px take one line, 50 two, 70 three.
-TEST(LecturePartATables, EveryBubbleShowsTheLinesOfItsRowsClipAndTheyFitItsHeight) {
-  int32_t bubbles = 0;
-  for (int32_t state = FirstPartAState; state <= LastPartAState; ++state) {
-    const std::span<const ScriptStep> steps = intro::chapterOfState(state).steps();
-    for (const ScriptStep* row : rowsOf(steps)) {
-      int32_t clip = 0;
-      std::vector<const ScriptStep*> rowBubbles;
-      for (const ScriptStep* step = row + 1; step != steps.data() + steps.size() && step->kind != StepKind::Row;
-           ++step) {
-        if (step->kind == StepKind::StartClip && step->number >= intro::FirstNarratedClip) clip = step->number;
-        if (step->kind == StepKind::Draw && isBubble(step->draw)) rowBubbles.push_back(step);
-      }
-      // A row that narrates shows one bubble; a row that does not shows none.
-      ASSERT_EQ(rowBubbles.size(), clip != 0 ? 1u : 0u) << state << " row " << row->first;
-      if (clip == 0) continue;
-      const ScriptStep& bubble = *rowBubbles.front();
-      ++bubbles;
-      const std::array<const char*, 3>& planned = intro::narratedClip(clip).lines;
-      for (size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(std::string_view(bubble.texts[i]), std::string_view(planned[i])) << "clip " << clip << " line " << i;
-      const int32_t height = bubble.values[3].base;
-      EXPECT_TRUE(height == 30 || height == 50 || height == 70) << "clip " << clip;
-      EXPECT_GE(linesShown(bubble), 1) << "clip " << clip;
-      EXPECT_LE(linesShown(bubble), (height - 10) / 20) << "clip " << clip << " height " << height;
-    }
-  }
-  EXPECT_EQ(bubbles, 164);
-}
-
-// A headline box with two lines is 60 px high; one with a single line 40 or 60.
-TEST(LecturePartATables, TwoLineBoxesAreSixtyHigh) {
-  for (int32_t state = FirstPartAState; state <= LastPartAState; ++state)
-    for (const ScriptStep& step : intro::chapterOfState(state).steps()) {
-      if (step.kind != StepKind::Draw || (step.draw != DrawKind::TextBox && step.draw != DrawKind::NumberBox)) continue;
-      const int32_t height = step.values[3].base;
-      if (std::string_view(step.texts[1]).empty()) {
-        EXPECT_TRUE(height == 40 || height == 60) << step.texts[0];
-      } else {
-        EXPECT_EQ(height, 60) << step.texts[0];
-      }
-    }
-}
 
 // ---- One play-through of part A ----
 

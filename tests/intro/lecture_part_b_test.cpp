@@ -1,6 +1,6 @@
-// Lecture part B (chapters 16..23) as tables and as played headless: its rows tile each chapter,
-// its clips start as the narration plan says, and the scenes set and draw what they show at the
-// ticks they show it, up to the end of the introduction.
+// Lecture part B (chapters 16..23) played headless: the scenes set and draw what they show at the
+// ticks they show it, up to the end of the introduction (the tables themselves are checked in
+// chapter_tables_test.cpp).
 
 #include <algorithm>
 #include <functional>
@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chapter_table_reading.h"
 #include "frame/globals.h"
 #include "intro/chapter_table.h"
 #include "intro/demo_state.h"
@@ -26,173 +27,8 @@ using intro::StepKind;
 using introharness::Effect;
 using introharness::IntroHarness;
 using introharness::Record;
-
-constexpr int32_t FirstPartBState = 16;
-
-// Every row of a chapter with the steps that follow it.
-struct TableRow {
-  const ScriptStep* marker;
-  std::vector<const ScriptStep*> steps;
-};
-
-std::vector<TableRow> rowsOf(int32_t state) {
-  std::vector<TableRow> rows;
-  for (const ScriptStep& step : intro::chapterOfState(state).steps()) {
-    if (step.kind == StepKind::Row) {
-      rows.push_back({&step, {}});
-    } else if (!rows.empty()) {
-      rows.back().steps.push_back(&step);
-    }
-  }
-  return rows;
-}
-
-TEST(LecturePartBTables, RowsTileEachChapterAndEveryStepLiesInItsRow) {
-  int32_t previousLast = 0;
-  for (int32_t state = FirstPartBState; state <= intro::LastChapterState; ++state) {
-    SCOPED_TRACE(state);
-    const intro::ChapterEntry& chapter = intro::chapterOfState(state);
-    EXPECT_EQ(chapter.startTick, previousLast + 1) << "part B runs on one time line from tick 1";
-    const std::vector<TableRow> rows = rowsOf(state);
-    ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows.front().marker->first, chapter.startTick);
-    int32_t next = chapter.startTick;
-    int32_t changes = 0;
-    for (const TableRow& row : rows) {
-      EXPECT_EQ(row.marker->first, next) << "a gap or an overlap before row " << row.marker->first;
-      EXPECT_LE(row.marker->first, row.marker->last);
-      next = row.marker->last + 1;
-      for (const ScriptStep* step : row.steps) {
-        const intro::StepWindow window = intro::stepWindow(*step, *row.marker);
-        EXPECT_GE(window.first, row.marker->first) << "a step of row " << row.marker->first;
-        EXPECT_LE(window.last, row.marker->last) << "a step of row " << row.marker->first;
-        EXPECT_LE(window.first, window.last);
-        if (step->kind == StepKind::EndChapter) {
-          ++changes;
-          EXPECT_EQ(window.first, chapter.lastTick);
-        }
-      }
-    }
-    EXPECT_EQ(changes, 1);
-    // The chapter's last tick lies in its last row (the closing row of the last chapter runs past it).
-    EXPECT_LE(rows.back().marker->first, chapter.lastTick);
-    EXPECT_GE(rows.back().marker->last, chapter.lastTick);
-    previousLast = chapter.lastTick;
-  }
-  EXPECT_EQ(previousLast, 15604);
-  EXPECT_EQ(rowsOf(intro::LastChapterState).back().marker->last, 15666);
-}
-
-TEST(LecturePartBTables, TheNarratedClipsAre168To287AtTheirPlannedTicks) {
-  std::vector<std::pair<int32_t, int32_t>> started;  // (clip, tick) in table order
-  for (int32_t state = FirstPartBState; state <= intro::LastChapterState; ++state) {
-    for (const TableRow& row : rowsOf(state)) {
-      for (const ScriptStep* step : row.steps) {
-        if (step->kind != StepKind::StartClip && step->kind != StepKind::StartClipOnly) continue;
-        const intro::StepWindow window = intro::stepWindow(*step, *row.marker);
-        EXPECT_EQ(window.first, window.last) << "clip " << step->number << " starts on one tick";
-        if (step->number >= intro::FirstNarratedClip) {
-          started.emplace_back(step->number, window.first);
-          EXPECT_EQ(intro::narratedClip(step->number).state, state) << step->number;
-          EXPECT_EQ(window.first, row.marker->first) << "a narrated clip starts its row: " << step->number;
-        } else {
-          EXPECT_EQ(step->number, intro::MouseClickClip) << "part B plays no bell";
-        }
-      }
-    }
-  }
-  ASSERT_EQ(started.size(), 120u);
-  for (size_t i = 0; i < started.size(); ++i) {
-    const int32_t clip = 168 + static_cast<int32_t>(i);
-    EXPECT_EQ(started[i].first, clip);
-    EXPECT_EQ(started[i].second, intro::narratedClip(clip).startTick) << clip;
-  }
-}
-
-bool isBubble(const ScriptStep& step) {
-  return step.kind == StepKind::Draw &&
-         (step.draw == DrawKind::BubbleDown || step.draw == DrawKind::BubbleUp || step.draw == DrawKind::BubbleRight);
-}
-
-// The pixels a line of bubble text takes in the 9 x 15 font: 9 a character, the last one without
-// its blank right column; trailing blanks draw nothing.
-int32_t inkWidth(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text.empty() ? 0 : 9 * static_cast<int32_t>(text.size()) - 1;
-}
-
-// Every bubble of part B: its lines fit its height (20 px a line from the top edge), its text its
-// width, its tail its edge. Where it lies in the window is the drawing's business (the placement
-// of intro/speech_bubbles.h, tested over the whole introduction).
-TEST(LecturePartBTables, EveryBubbleFitsItsText) {
-  int32_t bubbles = 0;
-  for (int32_t state = FirstPartBState; state <= intro::LastChapterState; ++state) {
-    for (const TableRow& row : rowsOf(state)) {
-      for (const ScriptStep* step : row.steps) {
-        if (!isBubble(*step)) continue;
-        ++bubbles;
-        SCOPED_TRACE(row.marker->first);
-        const auto& v = step->values;
-        for (int32_t i = 0; i < 5; ++i) ASSERT_EQ(v[static_cast<size_t>(i)].form, intro::ValueForm::Constant);
-        const int32_t width = v[2].base, height = v[3].base, tail = v[4].base;
-        int32_t lines = 0;
-        for (const char* text : step->texts) {
-          if (*text == '\0') continue;
-          ++lines;
-          EXPECT_LE(5 + inkWidth(text), width) << text;
-        }
-        EXPECT_NE(*step->texts[0], '\0') << "a bubble without a first line shows nothing";
-        EXPECT_LE(20 * lines, height);
-        EXPECT_LE(tail + 12, step->draw == DrawKind::BubbleRight ? height : width);
-      }
-    }
-  }
-  EXPECT_EQ(bubbles, 120) << "one for each narrated clip";
-}
-
-// The headline boxes lie within the window too, with one or two lines.
-TEST(LecturePartBTables, EveryBoxLiesWithinTheWindow) {
-  int32_t boxes = 0;
-  for (int32_t state = FirstPartBState; state <= intro::LastChapterState; ++state) {
-    for (const ScriptStep& step : intro::chapterOfState(state).steps()) {
-      if (step.kind != StepKind::Draw || step.draw != DrawKind::TextBox) continue;
-      ++boxes;
-      const auto& v = step.values;
-      SCOPED_TRACE(step.texts[0]);
-      EXPECT_NE(*step.texts[0], '\0');
-      EXPECT_GE(v[0].base, 0);
-      EXPECT_GE(v[1].base, 0);
-      EXPECT_LE(v[0].base + v[2].base, 1124);
-      EXPECT_LE(v[1].base + v[3].base, 765);
-      EXPECT_GE(v[3].base, *step.texts[1] == '\0' ? 35 : 60);
-    }
-  }
-  EXPECT_GT(boxes, 0);
-}
-
-// A row that starts a narrated clip shows that clip's words in its bubble, exactly as the narration
-// plan (the source of the spoken clips and the lip sync) holds them; rows without narration show
-// none.
-TEST(LecturePartBTables, EachNarratedRowShowsItsClipsWordsInOneBubble) {
-  for (int32_t state = FirstPartBState; state <= intro::LastChapterState; ++state) {
-    for (const TableRow& row : rowsOf(state)) {
-      SCOPED_TRACE(row.marker->first);
-      int32_t clip = 0;
-      std::vector<const ScriptStep*> bubbles;
-      for (const ScriptStep* step : row.steps) {
-        if (step->kind == StepKind::StartClip && step->number >= intro::FirstNarratedClip) clip = step->number;
-        if (isBubble(*step)) bubbles.push_back(step);
-      }
-      if (clip == 0) {
-        EXPECT_TRUE(bubbles.empty());
-        continue;
-      }
-      ASSERT_EQ(bubbles.size(), 1u);
-      const intro::NarratedClip& planned = intro::narratedClip(clip);
-      for (size_t i = 0; i < 3; ++i) EXPECT_STREQ(bubbles[0]->texts[i], planned.lines[i]) << clip;
-    }
-  }
-}
+using introtables::rowsOf;
+using introtables::TableRow;
 
 // ---- Played headless ----
 

@@ -20,6 +20,7 @@
 #include "intro/demo_state.h"
 #include "intro/introduction_effects.h"
 #include "intro/scene_drawing.h"
+#include "pixel_checks.h"
 #include "support/gl_test_window.h"
 #include "support/intro_recording_effects.h"
 
@@ -138,7 +139,8 @@ TEST_F(PartBScenes, TheGridLayoutLinesLieOnTheColumnAndRowBorders) {
   EXPECT_FALSE(reddish(picture.at(450, 300)));
 }
 
-// One frame of every chapter of part B, for a person to look at.
+// One frame of every chapter of part B, for a person to look at: each draws its scene over the
+// window's grey and the mascot in it.
 TEST_F(PartBScenes, OneFrameOfEveryChapter) {
   const struct {
     int32_t state;
@@ -154,7 +156,10 @@ TEST_F(PartBScenes, OneFrameOfEveryChapter) {
   };
   for (const auto& m : moments) {
     SCOPED_TRACE(m.name);
-    save(frameAt(m.state, m.tick), m.name);
+    const Picture picture = frameAt(m.state, m.tick);
+    EXPECT_GT(intropixels::drawnShare(picture, 0, 0, picture.width - 1, picture.height - 1), 0.05);
+    EXPECT_TRUE(intropixels::anyPixelIn(picture, 0, 0, picture.width - 1, picture.height - 1, intropixels::orangeFur));
+    save(picture, m.name);
   }
 }
 

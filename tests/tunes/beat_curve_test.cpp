@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "lessons/note_conversion.h"
+#include "support/draw_list_reading.h"
 #include "tune_view_fixture.h"
-#include "view_list_reading.h"
+#include "tunes/view_drawing.h"
 
 namespace {
 

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "lessons/option_globals_keeper.h"
+#include "support/draw_list_reading.h"
+#include "support/grid_list_text.h"
 #include "tune_view_fixture.h"
 #include "tunes/frame_scoring.h"
+#include "tunes/view_drawing.h"
 #include "tunes/view_time_axis.h"
-#include "view_list_reading.h"
 
 namespace {
 

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/draw_list_reading.h"
 #include "tune_view_fixture.h"
 #include "tunes/view_arcs_and_bars.h"
+#include "tunes/view_drawing.h"
 #include "tunes/view_note_times.h"
 #include "tunes/view_signs.h"
-#include "view_list_reading.h"
 
 namespace {
 

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/draw_list_reading.h"
+#include "support/grid_list_text.h"
 #include "tune_view_fixture.h"
+#include "tunes/view_drawing.h"
 #include "tunes/view_note_times.h"
-#include "view_list_reading.h"
 
 namespace {
 

@@ -5,10 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/draw_list_reading.h"
 #include "tune_view_fixture.h"
+#include "tunes/view_drawing.h"
 #include "tunes/view_note_times.h"
 #include "tunes/view_time_axis.h"
-#include "view_list_reading.h"
 
 namespace {
 

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "lessons/lesson_settings.h"
+#include "support/draw_list_reading.h"
+#include "support/grid_list_text.h"
+#include "tunes/view_drawing.h"
 #include "view_frame_fixture.h"
-#include "view_list_reading.h"
 
 namespace {
 

@@ -8,8 +8,10 @@
 #include "music/tune_engine_state.h"
 #include "pitch/pitch_detector.h"
 #include "pitch/window_statistics.h"
+#include "support/draw_list_reading.h"
+#include "support/grid_list_text.h"
 #include "tunes/frame_tables.h"
-#include "view_list_reading.h"
+#include "tunes/view_drawing.h"
 
 namespace {
 

@@ -65,11 +65,10 @@ constexpr auto NarrowingGrid = std::to_array<ScriptStep>({
     statisticSummary(),
     ellipse(130, 700, 50, 120, 20),
     mascotA(180, 500),
-    bubbleUp(140, 465, 340, 50, 115, "Here the test would continue ", "with a grid sensitivity of 200 cents.", ""),
+    bubbleUp(140, 465, 340, 50, 115, linesOf(71)),
 
     // From 300 to 200 cents: the comprised area shrinks between red marks.
-    row(8278, 8418),
-    startClip(72),
+    narratedRow(72),
     set(DemoTimeUsed, 2850),
     set(DemoResponseStart, 0),
     set(DemoTimeBarStep, 80),
@@ -88,12 +87,10 @@ constexpr auto NarrowingGrid = std::to_array<ScriptStep>({
     during(8278, 8347, levelBox("300 cents")),
     during(8348, 8418, levelBox("200 cents")),
     mascotA(490, 240),
-    bubbleUp(340, 195, 420, 50, 230, "Meaning, the area comprising a correct answer ",
-             "gets smaller: from 300 to 200 cents.", ""),
+    bubbleUp(340, 195, 420, 50, 230, linesOf(72)),
 
     // The box reads 100 cents thirty ticks before the grid changes to it.
-    row(8419, 8540),
-    startClip(73),
+    narratedRow(73),
     at(8449, set(DemoGridLevel, 5)),
     at(8449, set(DemoReferenceCell, 91)),
     at(8449, set(DemoAnsweredCell, 88)),
@@ -104,20 +101,17 @@ constexpr auto NarrowingGrid = std::to_array<ScriptStep>({
     during(8449, 8540, Converging100[1]),
     levelBox("100 cents"),
     mascotA(490, 240),
-    bubbleUp(490, 195, 405, 50, 80, "After another ten questions, ", "the grid sensitivity goes down to 100 cents.",
-             ""),
+    bubbleUp(490, 195, 405, 50, 80, linesOf(73)),
 
-    row(8541, 8630),
-    startClip(74),
+    narratedRow(74),
     AnswerTime,
     Converging100[0],
     Converging100[1],
     levelBox("100 cents"),
     mascotA(520, 240),
-    bubbleUp(430, 195, 310, 50, 140, "The Veskon Test does not stop ", "at a sensitivity of 100 cents.", ""),
+    bubbleUp(430, 195, 310, 50, 140, linesOf(74)),
 
-    row(8631, 8699),
-    startClip(75),
+    narratedRow(75),
     set(DemoGridLevel, 7),
     set(DemoReferenceCell, 304),
     set(DemoAnsweredCell, 295),
@@ -126,11 +120,10 @@ constexpr auto NarrowingGrid = std::to_array<ScriptStep>({
     redArrow(685, 440, 537, 440),
     levelBox("33 cents"),
     mascotA(490, 240),
-    bubbleUp(340, 215, 325, 30, 230, "Instead, it goes beyond half-steps.", "", ""),
+    bubbleUp(340, 215, 325, 30, 230, linesOf(75)),
 
     // The pointer on the 33-cent grid; visited cells keep a brown mark for a while.
-    row(8700, 8778),
-    startClip(76),
+    narratedRow(76),
     at(8700, set(DemoAnsweredCell, 295)),
     at(8720, set(DemoAnsweredCell, 296)),
     at(8740, set(DemoAnsweredCell, 295)),
@@ -140,27 +133,24 @@ constexpr auto NarrowingGrid = std::to_array<ScriptStep>({
     during(8740, 8778, cell(296, 2, 0)),
     levelBox("33 cents"),
     mascotA(490, 240),
-    bubbleUp(340, 215, 370, 30, 230, "Meaning: the grid resolution gets finer.", "", ""),
+    bubbleUp(340, 215, 370, 30, 230, linesOf(76)),
 
-    row(8779, 8892),
-    startClip(77),
+    narratedRow(77),
     AnswerTime,
     during(8779, 8799, cell(295, 2, 0)),
     during(8779, 8829, cell(296, 2, 0)),
     levelBox("33 cents"),
     mascotA(490, 240),
-    bubbleUp(340, 195, 350, 50, 230, "Thus, the pitch distances can deviate ", "from standard interval distances.", ""),
+    bubbleUp(340, 195, 350, 50, 230, linesOf(77)),
 
-    row(8893, 9077),
-    startClip(78),
+    narratedRow(78),
     set(DemoAnsweredCell, 294),
     AnswerTime,
     DistanceDown,
     DistanceUp,
     ThirdAndAThird,
     mascotA(600, 260),
-    bubbleUp(440, 195, 410, 70, 235, "For example, here, with a grid sensitivity  ",
-             "of 33 cents, the distance is: ", "three half-steps and a third of a half-step."),
+    bubbleUp(440, 195, 410, 70, 235, linesOf(78)),
 });
 
 // The rest of the first pair's row, and the plain third to compare.
@@ -170,8 +160,7 @@ constexpr auto AgainstTheThird = std::to_array<ScriptStep>({
     ThirdAndAThird,
     mascotA(630, 260),
 
-    row(9168, 9229),
-    startClip(79),
+    narratedRow(79),
     set(DemoAnsweredCell, 295),
     set(DemoReferenceCell, 304),
     AnswerTime,
@@ -179,7 +168,7 @@ constexpr auto AgainstTheThird = std::to_array<ScriptStep>({
     DistanceUp,
     PlainThird,
     mascotA(600, 260),
-    bubbleUp(440, 235, 450, 30, 240, "Compare this to the standard distance of a third. ", "", ""),
+    bubbleUp(440, 235, 450, 30, 240, linesOf(79)),
 });
 
 // The rest of the second pair's row, and the difference of a third of a half-step alone.
@@ -189,25 +178,21 @@ constexpr auto AThirdOfAHalfStep = std::to_array<ScriptStep>({
     PlainThird,
     mascotA(630, 260),
 
-    row(9320, 9445),
-    startClip(80),
+    narratedRow(80),
     set(DemoAnsweredCell, 294),
     set(DemoReferenceCell, 295),
     AnswerTime,
     AThird,
     mascotA(600, 260),
-    bubbleUp(440, 195, 390, 70, 240, "If you weren't able to hear the difference", "between these two examples,",
-             "then listen to the following one:"),
+    bubbleUp(440, 195, 390, 70, 240, linesOf(80)),
 
-    row(9446, 9554),
-    startClip(81),
+    narratedRow(81),
     set(DemoAnsweredCell, 294),
     set(DemoReferenceCell, 295),
     AnswerTime,
     AThird,
     mascotA(600, 260),
-    bubbleUp(440, 195, 350, 70, 240, "Here, you can hear the   ", "difference between two tones",
-             "that are a third of a half-step apart."),
+    bubbleUp(440, 195, 350, 70, 240, linesOf(81)),
 });
 
 // The rest of the third pair's row, the naming rules and the two time components.
@@ -215,8 +200,7 @@ constexpr auto TimeComponents = std::to_array<ScriptStep>({
     AThird,
     mascotA(630, 260),
 
-    row(9645, 9769),
-    startClip(82),
+    narratedRow(82),
     set(DemoAnsweredCell, 294),
     set(DemoReferenceCell, 304),
     AnswerTime,
@@ -224,8 +208,7 @@ constexpr auto TimeComponents = std::to_array<ScriptStep>({
     DistanceUp,
     ThirdAndAThird,
     mascotA(630, 260),
-    bubbleUp(550, 215, 460, 50, 125, "Testing deviations from the standard intervals",
-             "breaks the naming rules for simple interval names.", ""),
+    bubbleUp(550, 215, 460, 50, 125, linesOf(82)),
 
     row(9770, 9809),
     stopNarration(),
@@ -235,8 +218,7 @@ constexpr auto TimeComponents = std::to_array<ScriptStep>({
     ThirdAndAThird,
     mascotA(linear(630, 390, 40), linear(260, 220, 40)),
 
-    row(9810, 9914),
-    startClip(83),
+    narratedRow(83),
     testScreen(5, 39),
     cell(304, 1, 3),
     MaximumTime,
@@ -244,11 +226,9 @@ constexpr auto TimeComponents = std::to_array<ScriptStep>({
     DistanceUp,
     ThirdAndAThird,
     mascotA(990, 500),
-    bubbleUp(820, 455, 420, 50, 245, "The Veskon Test retains and displays the  ",
-             "maximum time you needed to complete the task:", ""),
+    bubbleUp(820, 455, 420, 50, 245, linesOf(83)),
 
-    row(9915, 9959),
-    startClip(84),
+    narratedRow(84),
     testScreen(5, 39),
     cell(304, 1, 3),
     MaximumTime,
@@ -260,10 +240,9 @@ constexpr auto TimeComponents = std::to_array<ScriptStep>({
     IdentifyDistance[2],
     IdentifyDistance[3],
     mascotA(580, 210),
-    bubbleRight(400, 285, 270, 30, 10, "Identifying a pitch-distance,", "", ""),
+    bubbleRight(400, 285, 270, 30, 10, linesOf(84)),
 
-    row(9960, 10041),
-    startClip(85),
+    lastNarratedRow(85),
     testScreen(5, 39),
     cell(304, 1, 3),
     MaximumTime,
@@ -278,7 +257,7 @@ constexpr auto TimeComponents = std::to_array<ScriptStep>({
     TransformToGrid[1],
     TransformToGrid[2],
     mascotA(570, 210),
-    bubbleRight(290, 265, 360, 50, 10, "and transforming ", "that distance to a Veskon position.", ""),
+    bubbleRight(290, 265, 360, 50, 10, linesOf(85)),
     at(10041, endChapter()),
 });
 
