@@ -6,7 +6,9 @@
 #include "tunes/replay_screen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -26,6 +28,7 @@
 #include "tunes/recording_analysis.h"
 #include "tunes/replay_decisions.h"
 #include "tunes/replay_devices.h"
+#include "tunes/replay_options_screen.h"
 #include "tunes/replay_positions.h"
 #include "tunes/replay_screen_painter.h"
 
@@ -343,11 +346,45 @@ TEST_F(ReplayScreenTest, ARecordingWithoutFramesEndsTheReplayAtTheFirstPlaybackF
     EXPECT_TRUE(replayEnded());
     EXPECT_EQ(replayprogress, 0);
   }
-  // No recording at all: the replay ends the same way and the options screen says why.
-  std::filesystem::remove(recordingFilePath());
+}
+
+// No recording, or one that cannot be read: the replay ends the same way, and the options screen
+// says why once it has prepared itself (its first frame clears the Alert), naming the file.
+TEST_F(ReplayScreenTest, WithoutARecordingTheOptionsScreenSaysWhy) {
+  const std::string path = recordingFilePath();
+  const struct {
+    const char* what;
+    bool directory;
+    std::array<std::string, 3> alert;
+  } cases[] {
+      {"missing", false, {"There is no recording to replay:", path, "is missing."}},
+      {"a folder", true, {"The recording could not be read:", "Is a directory", path}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(path);
+    if (c.directory) std::filesystem::create_directory(path);
+    setAlert("", "", "");
+    enterReplay();
+    ASSERT_TRUE(runUntil([&] { return replayEnded(); }, 20));
+    ReplayOptionsPhase = 0;
+    DirectReplay = 0;
+    drawReplayOptionsScreen();  // the options' first frame
+    ASSERT_EQ(ReplayOptionsPhase, 1);
+    EXPECT_EQ(AlertLine1, c.alert[0]);
+    EXPECT_EQ(AlertLine2, c.alert[1]);
+    EXPECT_EQ(AlertLine3, c.alert[2]);
+  }
+  std::filesystem::remove_all(path);
+
+  // Told once: a replay of a recording that loads comes back without it.
+  writeRecording(std::vector<int16_t>(2048, 0));
+  setAlert("", "", "");
   enterReplay();
   ASSERT_TRUE(runUntil([&] { return replayEnded(); }, 20));
-  EXPECT_FALSE(AlertLine1.empty() && AlertLine2.empty());
+  ReplayOptionsPhase = 0;
+  drawReplayOptionsScreen();
+  EXPECT_EQ(AlertLine1, "");
 }
 
 TEST_F(ReplayScreenTest, TheCountOffRunsItsFramesIgnoringPauseAndCursorThenThePlaybackStarts) {
