@@ -117,6 +117,40 @@ class ReplayOptions(harness.SessionTest):
         session.click(*CHANGE_LESSON_BUTTON)
         steps.reach_screen(session, 6, start=mark)
 
+        # F11 asked for the options before that one replay only: Start Test passes the note
+        # selection again and reaches the Veskon Test.
+        mark = session.trace_count()
+        run.start_test(session)
+        self.assertNotIn("TRACE shown 12", session.trace_lines("")[mark:])
+
+    def test_without_a_recording_the_options_say_so(self):
+        """F12 with no "soundout.raw": the replay gives up, and the options screen it returns to
+        shows the Alert naming the file."""
+        session = self.session
+        self.run_to_result_screen()
+        path = session.resource_file("soundout.raw")
+        self.assertFalse(os.path.exists(path))
+        mark = session.trace_count()
+        session.key("F12")
+        session.wait_for_trace(r"^TRACE screen 24$", 10, mark)
+        session.wait_for_trace(r"^TRACE screen 23$", 30, mark + 1)
+        shown = session.wait_for_trace(r"^TRACE shown 23$", 10, mark + 1)
+        self.assertTrue(shown)
+        time.sleep(0.5)
+        alerts = [line for line in session.trace_lines("")[mark:] if line.startswith("TRACE alert ")]
+        self.assertEqual(alerts[-1], "TRACE alert There is no recording to replay:|%s|is missing." % path)
+        shot(session, "e2e_replay_options_no_recording.png")
+        # The Alert's red frame along the top of the status bar, and the options around it.
+        picture = session.pixels()
+        red = sum(1 for x in range(140, 980)
+                  for y in (93, 94, 95)
+                  if (lambda p: p[0] > p[1] + 60 and p[0] > p[2] + 60)(picture.pixel(x, y)))
+        self.assertGreater(red, 600)
+        # Dismissed with a click, it is gone.
+        alerts = steps.Alerts(session)
+        steps.dismiss(session)
+        self.assertEqual(alerts.expect(""), "TRACE alert ||")
+
     def test_replay_from_the_options_then_the_export_writes_the_recording(self):
         session = self.session
         documents = os.path.join(session.home, "Documents")
