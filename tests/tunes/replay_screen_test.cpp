@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@
 #include "tunes/replay_options_screen.h"
 #include "tunes/replay_positions.h"
 #include "tunes/replay_screen_painter.h"
+#include "tunes/view_scope.h"
+#include "view_list_reading.h"
 
 namespace {
 
@@ -61,7 +64,17 @@ void recordCaptureOn() { noteDevice("capture on"); }
 void recordCaptureOff() { noteDevice("capture off"); }
 
 void paintPlain() { ++PlainViews; }
-void paintView(int32_t, int32_t, int32_t) { ++FullViews; }
+// The scope's readout of every full view, with the frame it was painted for.
+struct ScopeShown {
+  int32_t frame;
+  double playedPitch;
+  std::string readout;
+};
+std::vector<ScopeShown> ScopeReadouts;
+void paintView(int32_t, int32_t, int32_t) {
+  ++FullViews;
+  if (ShowScope) ScopeReadouts.push_back({RecordedFrames, ReplayFramePitch, texts(computed(scopeList)).at(0).text});
+}
 void paintCountOff(int32_t) { ++CountOffPictures; }
 void paintNothing() {}
 void paintStatus(int32_t, std::string_view) {}
@@ -92,6 +105,7 @@ class ReplayScreenTest : public EngineTest {
     EngineTest::SetUp();
     DeviceCalls.clear();
     Shows = CountOffPictures = FullViews = PlainViews = 0;
+    ScopeReadouts.clear();
     Now = 1000;
     Ticks = 0;
     platform::useClock({virtualElapsed, virtualTicks, virtualSleep});
@@ -253,6 +267,34 @@ TEST_F(ReplayScreenTest, AReplayOfTheTuneSungLegatoScoresAsTheRescoringDoes) {
   // The first samples of the recording stay as they were loaded.
   const std::vector<int16_t> sung = sungTune(RecordingSamples, legato);
   EXPECT_TRUE(std::equal(sung.begin(), sung.begin() + 4096, RecordingBuffer.begin()));
+}
+
+// The scope reads the frequency of the frame being played: every frame's pitch is known before the
+// playback starts (the preparation analyses the whole recording), so the readout follows the tune
+// through the playback and is not left at the 0 of a frame not yet analysed.
+TEST_F(ReplayScreenTest, TheScopeShowsTheFrequencyOfTheFramePlayed) {
+  writeRecording(sungTune(RecordingSamples, legato));
+  ShowScope = 1;
+  enterReplay();
+  frame();  // the preparation
+  ASSERT_EQ(RecordingFrameCount, 87);
+  int32_t analysed = 0;
+  for (int32_t f = 0; f <= RecordingFrameCount; ++f) analysed += FramePitch[static_cast<size_t>(f)] >= 10.0 ? 1 : 0;
+  EXPECT_GT(analysed, 70);
+  ASSERT_TRUE(runUntil([&] { return replayEnded(); }));
+  ASSERT_EQ(ScopeReadouts.size(), 88u);
+  std::set<std::string> shown;
+  int32_t zeros = 0;
+  for (size_t i = 0; i < ScopeReadouts.size(); ++i) {
+    const ScopeShown& s = ScopeReadouts[i];
+    EXPECT_EQ(s.frame, static_cast<int32_t>(i));
+    EXPECT_EQ(s.playedPitch, FramePitch[static_cast<size_t>(s.frame)]) << s.frame;
+    EXPECT_EQ(s.readout, scopeReadout(s.playedPitch)) << s.frame;
+    shown.insert(s.readout);
+    zeros += s.readout == "f=    0.00" ? 1 : 0;
+  }
+  EXPECT_LE(zeros, 88 - analysed);
+  EXPECT_GT(shown.size(), 4u);
 }
 
 TEST_F(ReplayScreenTest, AReplayOfTheTuneSungWithAccentsEarnsTheOnBeatPoints) {
