@@ -82,7 +82,8 @@ bool entryDone(int32_t fieldNo) {
 const ScreenActionHooks OverviewHooks {.entryDone = entryDone};
 
 // The test build raises the replay action with F12, which no control of a normal run has; F11 does
-// the same with the option screens asked for, so that the replay options show first.
+// the same with the options shown first, for that one replay (ShowOptionScreens is put back when
+// the options are left).
 #ifdef ZELVARO_REPLAY_KEY
 constexpr bool ReplayKeyEnabled = true;
 #else
@@ -90,6 +91,8 @@ constexpr bool ReplayKeyEnabled = false;
 #endif
 constexpr int ReplayTestKey = GLUT_KEY_F12;
 constexpr int ReplayOptionsTestKey = GLUT_KEY_F11;
+// F11 raised the pending replay action.
+bool ReplayOptionsAskedFor = false;
 
 std::string_view lessonTitle() {
   if (SelectedLesson < 0 || SelectedLesson >= static_cast<int32_t>(LessonTitles.size())) return {};
@@ -250,6 +253,8 @@ void getExerciseOverviewButtonAction() {
       stopSource(SoundSources[1]);
       if (ExerciseOverviewPendingAction == ActionExit) ExerciseOverviewExitWidget.State = WidgetIdle;
       setUpReplayOptionsScreen();
+      if (ExerciseOverviewPendingAction == ActionReplay && ReplayOptionsAskedFor) showReplayOptionsThisTime();
+      ReplayOptionsAskedFor = false;
       DirectReplay = 1;
       leaveScreen(nullptr, ExerciseOverviewPendingAction == ActionReplay ? ScreenReplayOptions : ScreenExitProgram);
       break;
@@ -324,8 +329,9 @@ void handleExerciseOverviewKey(unsigned char key, int, int) {
 void handleExerciseOverviewSpecialKey(int key, int, int) {
   if (!screenTakesSpecialKey()) return;
   if (!ReplayKeyEnabled || ExerciseOverviewPhase != 1 || EditingActive) return;
-  if (key == ReplayOptionsTestKey) ShowOptionScreens = 1;
-  if (key == ReplayTestKey || key == ReplayOptionsTestKey) ExerciseOverviewPendingAction = ActionReplay;
+  if (key != ReplayTestKey && key != ReplayOptionsTestKey) return;
+  ReplayOptionsAskedFor = key == ReplayOptionsTestKey;
+  ExerciseOverviewPendingAction = ActionReplay;
 }
 
 void handleExerciseOverviewMouse(int button, int state, int x, int y) {

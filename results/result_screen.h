@@ -7,7 +7,7 @@
 //
 // Action 25 opens the replay options screen (screen 23, which passes straight on to the replay);
 // no control raises it, except F12 in a build configured with ZELVARO_REPLAY_KEY (the test build),
-// and F11 there, which also sets ShowOptionScreens so that the options show before the replay.
+// and F11 there, which has the options shown before that one replay (showReplayOptionsThisTime).
 // Exit (26) runs the same set-up of the replay options before it ends the program.
 
 #include <cstdint>

@@ -369,8 +369,21 @@ void drawHeader() {
   drawLineStrip(RuleOlive, {{25, 697}, {980, 697}});
 }
 
-void drawNavigationBox() {
-  const NavigationBoxLayout& box = StatisticsNavigationBox;
+const NavigationBoxLayout& navigationBoxOf(int32_t page) {
+  return page == 2 ? ExportFormNavigationBox : StatisticsNavigationBox;
+}
+
+// "Export" and "quit" go with the navigation box of the page shown.
+void placeNavigationButtons(int32_t page) {
+  const int32_t base = navigationBoxOf(page).bottom;
+  Widget& exportButton = TimeLineStatisticsExportWidget;
+  exportButton.Bottom = base + 27;
+  exportButton.Top = base + 45;
+  TimeLineStatisticsQuitWidget.Bottom = base + 4;
+  TimeLineStatisticsQuitWidget.Top = base + 22;
+}
+
+void drawNavigationBox(const NavigationBoxLayout& box) {
   drawText(BoxGreen, "Navigation:", box.titleX, box.titleY);
   drawLineStrip(BoxGreen, {{static_cast<double>(box.left), static_cast<double>(box.top)},
                            {static_cast<double>(box.right), static_cast<double>(box.top)},
@@ -417,10 +430,11 @@ void drawCurvePage() {
     drawText(HeadingBlack, "day", 1050, 120);
     drawCurve(days);
   }
-  drawNavigationBox();
-  drawText(HeadingBlack, "Quit Statistcs .....", StatisticsNavigationBox.textX, 10);
-  drawText(HeadingBlack, "Stats for day ", StatisticsNavigationBox.textX, 33);
-  drawText(HeadingBlack, "Export ", 815, 33);
+  const NavigationBoxLayout& box = StatisticsNavigationBox;
+  drawNavigationBox(box);
+  drawText(HeadingBlack, "Quit Statistcs .....", box.textX, box.bottom + 7);
+  drawText(HeadingBlack, "Stats for day ", box.textX, box.bottom + 30);
+  drawText(HeadingBlack, "Export ", 815, box.bottom + 30);
   // drawCurvePageButtons: the page buttons only while there is such a page (they are hit-tested
   // all the same).
   if (curvePageShowsPrevious()) drawWidget(TimeLineStatisticsPreviousPageWidget);
@@ -448,9 +462,10 @@ void drawExportForm() {
     drawText(HeadingBlack, ReportTypeTexts[i], 83, 400 - 20.0 * static_cast<double>(i));
   for (size_t i = 0; i < ReasonTexts.size(); ++i)
     drawText(HeadingBlack, ReasonTexts[i], 113, 320 - 20.0 * static_cast<double>(i));
-  drawNavigationBox();
-  drawText(HeadingBlack, "Save and export:", StatisticsNavigationBox.textX, 34);
-  drawText(HeadingBlack, "Cancel .........", StatisticsNavigationBox.textX, 11);
+  const NavigationBoxLayout& box = ExportFormNavigationBox;
+  drawNavigationBox(box);
+  drawText(HeadingBlack, "Save and export:", box.textX, box.bottom + 31);
+  drawText(HeadingBlack, "Cancel .........", box.textX, box.bottom + 8);
   // drawExportFormButtons: the form from "Male" to the last reason box, then "quit" and "Export".
   for (const ScreenControl& control : ExportFormControls) {
     if (control.widget != &TimeLineStatisticsQuitWidget && control.widget != &TimeLineStatisticsExportWidget) {
@@ -611,12 +626,15 @@ void drawTimeLineStatisticsScreen() {
     TimeLineStatisticsPage = 1;
     setFocus(&TimeLineStatisticsQuitWidget);
     TimeLineStatisticsPhase = 1;
+    placeNavigationButtons(1);
     return;
   }
   if (page != 1 && page != 2) return;
   if (TimeLineStatisticsPendingAction != 0 || TimeLineStatisticsReleasedAction != 0) {
     getTimeLineStatisticsButtonAction();
   }
+  // The buttons stand where the page drawn shows them, also for the clicks until the next frame.
+  placeNavigationButtons(page);
   beginScreenDrawing();
   drawLoopAnimation(TimeLineStatisticsAnimationTick / AnimationTicksPerPicture);
   drawHeader();

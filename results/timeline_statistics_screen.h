@@ -55,10 +55,10 @@ struct ExportFormMarks {
 };
 std::string_view exportFormProblem(const ExportFormMarks& marks);
 
-// The navigation box at the bottom of both pages, around its texts and buttons ("Export", "quit",
-// and on page 1 the day selector): its frame, its title "Navigation:" at the frame's right end,
-// where the lines the status bar writes from its left end do not reach, and the x of the texts
-// inside, right of the Alert's dismiss hint.
+// The navigation box of a page, around its texts and buttons ("Export" and "quit", and on page 1
+// the day selector): its frame, its title "Navigation:" and the x of the texts inside. The two
+// buttons stand at the same places inside the box on both pages: "quit" x 660..709 from 4 to 22
+// above the box's bottom, "Export" x 880..950 from 27 to 45 above it.
 struct NavigationBoxLayout {
   int32_t left;
   int32_t bottom;
@@ -68,7 +68,12 @@ struct NavigationBoxLayout {
   int32_t titleY;
   int32_t textX;
 };
+// Page 1: at the bottom, its title at the frame's right end, where the lines the status bar
+// writes from its left end do not reach.
 inline constexpr NavigationBoxLayout StatisticsNavigationBox {465, 3, 983, 51, 879, 58, 470};
+// Page 2, the export form: between the form's frame (its bottom line at y 192) and the status bar
+// (up to y 94), so that neither the form's texts nor an Alert runs through it.
+inline constexpr NavigationBoxLayout ExportFormNavigationBox {465, 103, 983, 151, 470, 158, 470};
 
 void setUpTimeLineStatisticsScreen();
 void drawTimeLineStatisticsScreen();

@@ -294,9 +294,25 @@ void copyReplaySettings(int32_t lesson) {
 
 // ---- Actions ----
 
+// The message the next entry shows (alertOnReplayOptionsEntry).
+std::array<std::string, 3> EntryAlert;
+bool EntryAlertPending = false;
+
+// ShowOptionScreens as it was before showReplayOptionsThisTime set it, while it is set that way.
+bool OptionScreensLent = false;
+uint8_t OptionScreensBefore = 0;
+
+void putBackOptionScreens() {
+  if (!OptionScreensLent) return;
+  ShowOptionScreens = OptionScreensBefore;
+  OptionScreensLent = false;
+}
+
+// Every way out of the screen: the next entry prepares it again.
 void leaveScreen(int32_t screen) {
   clearFocus();
   ReplayOptionsPhase = 0;
+  putBackOptionScreens();
   CurrentScreen = screen;
 }
 
@@ -501,6 +517,7 @@ std::string exportFolder(const std::string& documentsFolder) {
 
 void setUpScreen() {
   ReplayOptionsPhase = 0;
+  EntryAlertPending = false;
   copyReplaySettings(SelectedLesson);
   Widget* previous = nullptr;
   createControl(0, ReplayListenButton, PushButton, 330, 395, 568, "Listen", previous);
@@ -593,10 +610,8 @@ void runButtonAction() {
       // The lesson is prepared again with its option defaults.
       stopSource(SoundSources[1]);
       RepeatLessonButton.State = WidgetIdle;
-      clearFocus();
-      ReplayOptionsPhase = 0;
       setUpNoteSelectionScreen();
-      CurrentScreen = ScreenLessonLoading;
+      leaveScreen(ScreenLessonLoading);
       break;
     case ActionExport: exportRecording(); break;
     default: break;
@@ -615,6 +630,8 @@ void drawScreen() {
       CurrentScreen = ScreenReplay;
     } else {
       ReplayOptionsPhase = 1;
+      if (EntryAlertPending) setAlert(EntryAlert[0], EntryAlert[1], EntryAlert[2]);
+      EntryAlertPending = false;
     }
     DirectReplay = 0;
     AlertFollowUp = 0;
@@ -672,6 +689,19 @@ void handlePassiveMotion(int x, int y) {
 }
 
 }  // namespace replayoptions
+
+void alertOnReplayOptionsEntry(const std::array<std::string, 3>& lines) {
+  replayoptions::EntryAlert = lines;
+  replayoptions::EntryAlertPending = true;
+}
+
+void showReplayOptionsThisTime() {
+  if (!replayoptions::OptionScreensLent) {
+    replayoptions::OptionScreensBefore = ShowOptionScreens;
+    replayoptions::OptionScreensLent = true;
+  }
+  ShowOptionScreens = 1;
+}
 
 std::span<Widget* const> replayOptionsWidgets() { return replayoptions::allWidgets(); }
 std::span<Widget* const> replayOptionsShownWidgets() { return replayoptions::shownWidgets(); }

@@ -14,6 +14,7 @@
 //   57, 58 toggle a check box, 37..40 (37, 38 continue text entry; 39, 40 edit Pitch Sensitivity
 //   or BeatAccuracy), 50 ChangeLesson, 51 RepeatLesson, 59 Export.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -47,6 +48,15 @@ std::span<Widget* const> replayOptionsShownWidgets();
 // The folder the export's save dialog starts in: the documents folder's "ResourceFiles" when that
 // folder exists, else the documents folder itself (empty: the dialog's own choice).
 std::string recordingExportFolder(const std::string& documentsFolder);
+
+// An Alert for the screen's next entry: its first frame clears the Alert as it prepares the screen
+// and then shows these lines (the replay tells this way why it came back without playing).
+// setUpReplayOptionsScreen drops a message that was not shown.
+void alertOnReplayOptionsEntry(const std::array<std::string, 3>& lines);
+
+// The test build's way to see the options before one replay although ShowOptionScreens is clear:
+// ShowOptionScreens is set now and put back as it was when the screen is left, whichever way.
+void showReplayOptionsThisTime();
 
 // Copies the options of SelectedLesson's LessonSettings (lessons 1..3; any other lesson is fatal
 // stop 9001), sets CountOffType, SongPartVoice, PlayGuitarChords, BeatClicks and PlayAccompaniment

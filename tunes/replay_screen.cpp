@@ -28,6 +28,7 @@
 #include "tunes/recording_file.h"
 #include "tunes/replay_decisions.h"
 #include "tunes/replay_devices.h"
+#include "tunes/replay_options_screen.h"
 #include "tunes/replay_positions.h"
 #include "tunes/replay_screen_painter.h"
 #include "tunes/view_count_off.h"
@@ -172,10 +173,8 @@ void leaveReplay() {
   EarlyWake = false;
   replayprogress = ReplayPreparation;
   CurrentScreen = ScreenReplayOptions;
-  if (LastLoad.Status != RecordingLoadStatus::Loaded) {
-    const std::array<std::string, 3> lines = recordingLoadAlertLines(LastLoad);
-    setAlert(lines[0], lines[1], lines[2]);
-  }
+  // Told by the options screen once it has prepared itself (that clears the Alert).
+  if (LastLoad.Status != RecordingLoadStatus::Loaded) alertOnReplayOptionsEntry(recordingLoadAlertLines(LastLoad));
 }
 
 void freezeReplay() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "frame/fatal_stop.h"
 #include "music/notes.h"
@@ -282,9 +283,25 @@ void getTimeLineSummary(int32_t id, int32_t& usedDays, int32_t& successfulMoves,
   successfulMoves = 0;
   missedMoves = 0;
   if (slot < 0) return;
+  // A cell's answers: those answered higher or lower or timed out are missed, the rest of the tested
+  // ones were right. A counter below 0 (one that ran over) counts as 0.
+  int64_t successful = 0;
+  int64_t missed = 0;
   for (const TimeLineDay& day : timeLineOfSlot(slot)) {
-    if (day.DayDate != EmptyDayDate) ++usedDays;
+    if (day.DayDate == EmptyDayDate) continue;
+    ++usedDays;
+    for (const GridCounterBlock& block : day.DayCounters) {
+      for (const CellCounters& cell : block.CellCounters) {
+        const auto count = [](int16_t counter) { return int64_t {std::max<int16_t>(counter, 0)}; };
+        const int64_t wrong = count(cell.AnsweredHigher) + count(cell.AnsweredLower) + count(cell.TimedOut);
+        successful += std::max<int64_t>(count(cell.Tested) - wrong, 0);
+        missed += wrong;
+      }
+    }
   }
+  constexpr int64_t Most = std::numeric_limits<int32_t>::max();
+  successfulMoves = static_cast<int32_t>(std::min(successful, Most));
+  missedMoves = static_cast<int32_t>(std::min(missed, Most));
 }
 
 std::string getDayDateText(int32_t id, int32_t day) {

@@ -72,7 +72,10 @@ void setUserTestSettings(int32_t id, int32_t octaveMask, int32_t startingSensiti
 bool recordDailyResult(int32_t id, int32_t score, int32_t octaveMask, double maximumAnswerTimeMs, int32_t gridLevel,
                        const GridCounterBlock& block);
 
-// Days in use; the two move totals are always 0.
+// Days in use, and the answers counted in their counter blocks (all octave selections): the
+// successful moves are the right answers (tested less those answered higher, lower or timed out,
+// at least 0 a cell), the missed moves those answered higher or lower or timed out. A negative
+// counter counts as 0; the totals stop at the largest int32.
 void getTimeLineSummary(int32_t id, int32_t& usedDays, int32_t& successfulMoves, int32_t& missedMoves);
 
 // The day's date as "5-May-00" (a day not in use gives 5-May-00).

@@ -3,7 +3,9 @@ to the result screen, then the result screen's replay action, which the test bui
 (straight on to the replay) or F11 (the options shown first). The options screen is looked at,
 its export asks the save dialog (a stand-in zenity) in the documents folder's "ResourceFiles" with
 the name "soundout.wav" and writes nothing when the dialog is cancelled or no recording was
-replayed yet; "ChangeLesson" goes back to the lesson choice. "Exit" on the result screen prepares
+replayed yet; "ChangeLesson" goes back to the lesson choice, after which Start Test reaches the
+Veskon Test again (F11 showed the options for that replay only). F12 without a recording comes back
+to the options with the Alert that names the missing file. "Exit" on the result screen prepares
 the replay options too and must still end the program with exit code 0."""
 
 import math
@@ -117,6 +119,12 @@ class ReplayOptions(harness.SessionTest):
         session.click(*CHANGE_LESSON_BUTTON)
         steps.reach_screen(session, 6, start=mark)
 
+        # F11 asked for the options before that one replay only: Start Test passes the note
+        # selection again and reaches the Veskon Test.
+        mark = session.trace_count()
+        run.start_test(session)
+        self.assertNotIn("TRACE shown 12", session.trace_lines("")[mark:])
+
     def test_replay_from_the_options_then_the_export_writes_the_recording(self):
         session = self.session
         documents = os.path.join(session.home, "Documents")
@@ -160,9 +168,13 @@ class ReplayOptions(harness.SessionTest):
         self.assertEqual(struct.unpack_from("<I", wav, 40)[0], len(raw))
         self.assertEqual(wav[44:], raw)
 
-    def test_f12_passes_straight_on_to_the_replay(self):
+    def test_f12_passes_straight_on_to_the_replay_which_without_a_recording_says_so(self):
+        """F12 with no "soundout.raw": the options pass straight on to the replay, which gives up,
+        and the options screen it returns to shows the Alert naming the file."""
         session = self.session
         self.run_to_result_screen()
+        path = session.resource_file("soundout.raw")
+        self.assertFalse(os.path.exists(path))
         mark = session.trace_count()
         session.key("F12")
         session.wait_for_trace(r"^TRACE screen 24$", 10, mark)
@@ -170,6 +182,24 @@ class ReplayOptions(harness.SessionTest):
         lines = lines[:lines.index("TRACE screen 24")]
         self.assertIn("TRACE screen 23", lines)
         self.assertNotIn("TRACE shown 23", lines)
+
+        back = session.trace_count()
+        session.wait_for_trace(r"^TRACE screen 23$", 30, back)
+        session.wait_for_trace(r"^TRACE shown 23$", 10, back)
+        time.sleep(0.5)
+        alerts = [line for line in session.trace_lines("")[back:] if line.startswith("TRACE alert ")]
+        self.assertEqual(alerts[-1], "TRACE alert There is no recording to replay:|%s|is missing." % path)
+        shot(session, "e2e_replay_options_no_recording.png")
+        # The Alert's red frame along the top of the status bar.
+        picture = session.pixels()
+        red = sum(1 for x in range(140, 980)
+                  for y in (93, 94, 95)
+                  if (lambda p: p[0] > p[1] + 60 and p[0] > p[2] + 60)(picture.pixel(x, y)))
+        self.assertGreater(red, 600)
+        # Dismissed with a click, it is gone.
+        alerts = steps.Alerts(session)
+        steps.dismiss(session)
+        self.assertEqual(alerts.expect(""), "TRACE alert ||")
 
     def test_exit_after_a_veskon_test_ends_with_exit_code_0(self):
         session = self.session

@@ -22,7 +22,8 @@ STATISTICS_BUTTON = (127, 119)   # lesson choice: "Statistics last test"
 DAY_FIELD = (642, 39)            # the day number
 INCREMENT_BUTTON = (685, 39)     # ">" of the day number
 SHOW_BUTTON = (735, 39)
-EXPORT_BUTTON = (915, 39)
+EXPORT_BUTTON = (915, 39)        # page 1
+FORM_EXPORT_BUTTON = (915, 139)  # the export form's, in its navigation box above the status bar
 MALE_OPTION = (137, 535)
 FIRST_REPORT_BOX = (64, 409)
 DAY_NEXT_PAGE_BUTTON = (380, 35)
@@ -123,11 +124,14 @@ class ResultsAndStatistics(harness.SessionTest):
         self.fill_form_and_export()
         alerts.expect("Export failed")
         self.assertFalse(os.path.exists("/sys/ZVQStats.txt"))
+        # The form with the Alert: the navigation box stands above it, whole.
+        time.sleep(0.5)
+        shot(session, "e2e_export_form_alert.png")
         steps.dismiss(session)
 
         alerts.again()
         session.add_stand_in("zenity", steps.zenity_answering(target))
-        session.click(*EXPORT_BUTTON)
+        session.click(*FORM_EXPORT_BUTTON)
         alerts.expect("File exported successfully to " + target, 30)
         self.assertEqual(os.listdir(export_folder), ["ZVQStats.txt"])
         lines, bare = count_crlf_lines(target)
@@ -177,7 +181,7 @@ class ResultsAndStatistics(harness.SessionTest):
         time.sleep(0.2)
         session.click(*FIRST_REPORT_BOX)
         time.sleep(0.2)
-        session.click(*EXPORT_BUTTON)
+        session.click(*FORM_EXPORT_BUTTON)
 
     def test_a_run_shows_its_verdict_and_return_chooses_new_test(self):
         session = self.session

@@ -138,6 +138,7 @@ TEST_F(ResultScreenReplayTest, OnlyTheTestBuildsKeyRaisesTheReplay) {
   ExerciseOverviewPendingAction = 0;
   handleExerciseOverviewSpecialKey(GLUT_KEY_F11, 0, 0);
   EXPECT_EQ(ExerciseOverviewPendingAction, 25);
+  getExerciseOverviewButtonAction();
   EXPECT_EQ(ShowOptionScreens, 1);
 #else
   EXPECT_EQ(ExerciseOverviewPendingAction, 0);
@@ -148,6 +149,61 @@ TEST_F(ResultScreenReplayTest, OnlyTheTestBuildsKeyRaisesTheReplay) {
   handleExerciseOverviewSpecialKey(GLUT_KEY_F12, 0, 0);
   EXPECT_EQ(ExerciseOverviewPendingAction, 0);
 }
+
+#ifdef ZELVARO_REPLAY_KEY
+// F11 shows the options before that one replay: whichever way the options are left, the option
+// screens are as they were before (a later Start Test does not stop on the note selection), and
+// F12 afterwards passes straight on to the replay again.
+TEST_F(ResultScreenReplayTest, FElevenShowsTheOptionsForThatReplayOnly) {
+  const struct {
+    const char* way;
+    int32_t action;
+    int32_t screen;
+    uint8_t before;
+  } ways[] {
+      {"Replay", 27, ScreenReplay, 0},
+      {"ChangeLesson", 50, ScreenLessonChoice, 0},
+      {"RepeatLesson", 51, ScreenLessonLoading, 0},
+      {"ChangeLesson, option screens set before", 50, ScreenLessonChoice, 1},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    ShowOptionScreens = w.before;
+    SelectedLesson = 3;
+    setUpExerciseOverviewScreen();
+    CurrentScreen = ScreenExerciseOverview;
+    ExerciseOverviewPhase = 1;
+    handleExerciseOverviewSpecialKey(GLUT_KEY_F11, 0, 0);
+    displayCurrentScreen();  // the replay action
+    displayCurrentScreen();  // the options' first frame
+    ASSERT_EQ(CurrentScreen, ScreenReplayOptions);
+    ASSERT_EQ(ReplayOptionsPhase, 1);
+    EXPECT_EQ(ShowOptionScreens, 1);
+    ReplayOptionsPendingAction = w.action;
+    getReplayOptionsButtonAction();
+    EXPECT_EQ(CurrentScreen, w.screen);
+    EXPECT_EQ(ShowOptionScreens, w.before);
+  }
+
+  // Back from a replay the options show without the option screens, and leaving them keeps those
+  // clear; F12 then passes straight on to the replay.
+  ShowOptionScreens = 0;
+  CurrentScreen = ScreenReplayOptions;
+  displayCurrentScreen();
+  ASSERT_EQ(ReplayOptionsPhase, 1);
+  ReplayOptionsPendingAction = 50;
+  getReplayOptionsButtonAction();
+  EXPECT_EQ(ShowOptionScreens, 0);
+  SelectedLesson = 3;
+  setUpExerciseOverviewScreen();
+  CurrentScreen = ScreenExerciseOverview;
+  ExerciseOverviewPhase = 1;
+  handleExerciseOverviewSpecialKey(GLUT_KEY_F12, 0, 0);
+  displayCurrentScreen();
+  displayCurrentScreen();
+  EXPECT_EQ(CurrentScreen, ScreenReplay);
+}
+#endif
 
 // Action 33 (an Alert dismissed with AlertFollowUp 1, which nothing on the screen sets) starts the
 // entry of the SilencePeriod field; a click beside it ends the entry.

@@ -90,37 +90,55 @@ TEST(ExportFormTest, TheFirstMissingAnswerIsReported) {
   }
 }
 
-TEST(NavigationBoxTest, TheBoxHoldsItsContentsAndTheStatusBarLinesEndBesideIt) {
+// The boxes of both pages hold their buttons and texts ("quit" 4..22 and "Export" 27..45 above the
+// bottom, the texts 7 or 8 and 30 or 31 above it in the 9 x 15 font, 4 pixels below the baseline
+// and 11 above), and the title stands above the frame.
+TEST(NavigationBoxTest, EachPagesBoxHoldsItsContents) {
+  for (const NavigationBoxLayout* layout : {&StatisticsNavigationBox, &ExportFormNavigationBox}) {
+    const NavigationBoxLayout& box = *layout;
+    SCOPED_TRACE(box.bottom);
+    const auto inside = [&](int32_t left, int32_t bottom, int32_t right, int32_t top) {
+      return box.left < left && right < box.right && box.bottom < bottom && top < box.top;
+    };
+    EXPECT_TRUE(inside(880, box.bottom + 27, 950, box.bottom + 45));  // "Export"
+    EXPECT_TRUE(inside(660, box.bottom + 4, 709, box.bottom + 22));   // "quit"
+    EXPECT_TRUE(inside(box.textX, box.bottom + 7 - 4, box.textX + 9 * 20, box.bottom + 31 + 11));
+    EXPECT_GT(box.titleY - 4, box.top);
+    EXPECT_LT(box.titleX + 9 * 11, box.right);
+  }
+  // Page 1: the day selector ("<" 590..610 x 30..48) is inside too.
+  EXPECT_LT(StatisticsNavigationBox.left, 590);
+  EXPECT_LT(StatisticsNavigationBox.bottom, 30);
+}
+
+// Page 1: the status bar writes its prompt, tool-tip and help lines from x 141 in the row of the
+// title (y 60): the longest that the page writes ends before the title.
+TEST(NavigationBoxTest, OnTheCurvePageTheStatusBarLinesEndBesideTheTitle) {
   const NavigationBoxLayout& box = StatisticsNavigationBox;
-  // Its buttons: "Export" (880..950 x 30..48), "quit" (660..709 x 7..25), "<" (590..610).
-  const auto inside = [&](int32_t left, int32_t bottom, int32_t right, int32_t top) {
-    return box.left < left && right < box.right && box.bottom < bottom && top < box.top;
-  };
-  EXPECT_TRUE(inside(880, 30, 950, 48));
-  EXPECT_TRUE(inside(660, 7, 709, 25));
-  EXPECT_TRUE(inside(590, 30, 610, 48));
-  // Its texts (9 x 15 font, 4 pixels below the baseline) stand inside; its title above the frame.
-  EXPECT_TRUE(inside(box.textX, 11 - 4, box.textX + 9 * 16, 34 + 11));
-  EXPECT_GT(box.titleY - 4, box.top);
-  EXPECT_LT(box.titleX + 9 * 11, box.right);
-  // Page 2: the box stays clear of the form; its last reason line stands at y 220.
-  EXPECT_LT(box.top, 220 - 4);
-  // The status bar writes its prompt, tool-tip and help lines from x 141 in the row of the title
-  // (y 60): the longest that these pages write ends before the title. Its Alert ends with the
-  // dismiss hint at y 35, beside the texts.
-  constexpr int32_t StatusTextLeft = 141;
+  constexpr int32_t StatusTextLeft = StatusBarOriginX + StatusBarTextX;
   const std::string_view rowLines[] = {
       "Please type your age and press <Return>",
-      "Please enter your number of years of experience",
       "-- !!! StatsForDayPeriod reset to Default !!!! --",
       "Click \"Next\" or \"Previous\" to view all statistics",
       "Release Button to return to the lessons choice menu",
-      "Release Button to select the field of your longest musical experience ",
   };
   for (const std::string_view line : rowLines) {
     EXPECT_LT(StatusTextLeft + 9 * static_cast<int32_t>(line.size()), box.titleX) << line;
   }
-  EXPECT_LT(StatusTextLeft + 9 * static_cast<int32_t>(AlertDismissHint.size()), box.textX);
+}
+
+// Page 2: the box with its title lies between the form and the status bar: above the panel where the
+// Alert draws its frame and lines (x 12..985, y 12..94), below the form's frame line (y 192) and
+// so below every text of the form.
+TEST(NavigationBoxTest, TheExportFormsBoxLiesBetweenTheFormAndTheAlert) {
+  const NavigationBoxLayout& box = ExportFormNavigationBox;
+  constexpr int32_t AlertTop = StatusBarOriginY + StatusBarPictureHeight;
+  constexpr int32_t FormBottom = 192;
+  EXPECT_GT(box.bottom, AlertTop);
+  EXPECT_LT(box.titleY + 11, FormBottom);
+  EXPECT_LT(box.top, FormBottom);
+  // The form's lowest text, the last reason at y 220, reaches down to y 216.
+  EXPECT_LT(box.titleY + 11, 220 - 4);
 }
 
 class StatisticsScreensTest : public resultstest::UserTimeLineTest {
@@ -286,6 +304,48 @@ TEST_F(StatisticsScreensTest, TheFormRefusesMissingAnswersAndKeepsOptionsExclusi
   act(37);
   EXPECT_EQ(TimeLineStatisticsReportTypeWidgets[0].Flag, 0);
   EXPECT_EQ(TimeLineStatisticsReportTypeWidgets[3].Flag, 1);
+}
+
+// "Export" and "quit" go with the box of the page shown: on the form they stand above the status
+// bar, and a click where they stand on page 1 does nothing there.
+TEST_F(StatisticsScreensTest, TheNavigationButtonsStandInTheBoxOfThePageShown) {
+  const auto click = [](int x, int y) {
+    handleTimeLineStatisticsMouse(0, 0, x, WindowHeight - y);
+    handleTimeLineStatisticsMouse(0, 1, x, WindowHeight - y);
+  };
+  const auto standIn = [](const Widget& widget, const NavigationBoxLayout& box) {
+    return box.left < widget.Left && widget.Right < box.right && box.bottom < widget.Bottom && widget.Top < box.top;
+  };
+  drawTimeLineStatisticsScreen();
+  EXPECT_TRUE(standIn(TimeLineStatisticsExportWidget, StatisticsNavigationBox));
+  EXPECT_TRUE(standIn(TimeLineStatisticsQuitWidget, StatisticsNavigationBox));
+  click(915, 39);                  // page 1 "Export"
+  drawTimeLineStatisticsScreen();  // opens the form, still showing page 1
+  ASSERT_EQ(TimeLineStatisticsPhase, 2);
+  type("\r");  // the age entry ends
+  drawTimeLineStatisticsScreen();
+  EXPECT_TRUE(standIn(TimeLineStatisticsExportWidget, ExportFormNavigationBox));
+  EXPECT_TRUE(standIn(TimeLineStatisticsQuitWidget, ExportFormNavigationBox));
+  EXPECT_EQ(TimeLineStatisticsExportWidget.Bottom, 130);
+  EXPECT_EQ(TimeLineStatisticsQuitWidget.Bottom, 107);
+
+  click(915, 39);  // where page 1 had it: nothing
+  drawTimeLineStatisticsScreen();
+  EXPECT_EQ(AlertLine1, "");
+  click(915, 139);  // the form's "Export" without a gender
+  drawTimeLineStatisticsScreen();
+  EXPECT_EQ(AlertLine1, "Please set your gender");
+  click(500, 500);  // dismisses the Alert
+  click(684, 116);  // the form's "quit"
+  drawTimeLineStatisticsScreen();
+  EXPECT_EQ(CurrentScreen, ScreenLessonChoice);
+
+  // Back on the screen the buttons stand in page 1's box from the entry frame on.
+  CurrentScreen = ScreenTimeLineStatistics;
+  drawTimeLineStatisticsScreen();
+  EXPECT_EQ(TimeLineStatisticsPhase, 1);
+  EXPECT_TRUE(standIn(TimeLineStatisticsExportWidget, StatisticsNavigationBox));
+  EXPECT_TRUE(standIn(TimeLineStatisticsQuitWidget, StatisticsNavigationBox));
 }
 
 // ---- the day statistics screen's day -----------------------------------------------------------

@@ -122,6 +122,23 @@ TEST_F(StatisticsScreenshots, StatusBarLinesBesideTheNavigationBoxes) {
   displayCurrentScreen();
   EXPECT_EQ(AlertLine1, "Please set your gender");
   keep(shownFrame(), "timeline_export_form_alert.png");
+
+  // A long Alert stays in the status bar, below the form's navigation box: the box's frame is whole
+  // and no red of the Alert's frame reaches into the band between the status bar and the form.
+  setAlert("Export failed: Permission denied", "/home/maria/Documents/statistics/ZVQStats.txt", "");
+  displayCurrentScreen();
+  const Picture alerted = shownFrame();
+  keep(alerted, "timeline_export_form_long_alert.png");
+  const auto green = [](int r, int g, int b) { return g > r + 30 && g > b + 30; };
+  const auto red = [](int r, int g, int b) { return r > g + 60 && r > b + 60; };
+  const NavigationBoxLayout& box = ExportFormNavigationBox;
+  const int32_t width = box.right - box.left - 1;
+  // (A line at y lands on the pixel row y - 1 or y.)
+  EXPECT_GE(countPixels(alerted, box.left + 1, box.top - 1, box.right - 1, box.top, green), width);
+  EXPECT_GE(countPixels(alerted, box.left + 1, box.bottom - 1, box.right - 1, box.bottom, green), width);
+  EXPECT_EQ(countPixels(alerted, 0, 96, 1123, 190, red), 0);
+  // The Alert's frame is drawn, below the box.
+  EXPECT_GT(countPixels(alerted, 140, 92, 980, 94, red), 800);
 }
 
 TEST_F(StatisticsScreenshots, DayStatisticsBarsAndAnEmptyDay) {

@@ -6,8 +6,11 @@
 #include "tunes/replay_screen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,8 +29,11 @@
 #include "tunes/recording_analysis.h"
 #include "tunes/replay_decisions.h"
 #include "tunes/replay_devices.h"
+#include "tunes/replay_options_screen.h"
 #include "tunes/replay_positions.h"
 #include "tunes/replay_screen_painter.h"
+#include "tunes/view_scope.h"
+#include "view_list_reading.h"
 
 namespace {
 
@@ -58,7 +64,17 @@ void recordCaptureOn() { noteDevice("capture on"); }
 void recordCaptureOff() { noteDevice("capture off"); }
 
 void paintPlain() { ++PlainViews; }
-void paintView(int32_t, int32_t, int32_t) { ++FullViews; }
+// The scope's readout of every full view, with the frame it was painted for.
+struct ScopeShown {
+  int32_t frame;
+  double playedPitch;
+  std::string readout;
+};
+std::vector<ScopeShown> ScopeReadouts;
+void paintView(int32_t, int32_t, int32_t) {
+  ++FullViews;
+  if (ShowScope) ScopeReadouts.push_back({RecordedFrames, ReplayFramePitch, texts(computed(scopeList)).at(0).text});
+}
 void paintCountOff(int32_t) { ++CountOffPictures; }
 void paintNothing() {}
 void paintStatus(int32_t, std::string_view) {}
@@ -89,6 +105,7 @@ class ReplayScreenTest : public EngineTest {
     EngineTest::SetUp();
     DeviceCalls.clear();
     Shows = CountOffPictures = FullViews = PlainViews = 0;
+    ScopeReadouts.clear();
     Now = 1000;
     Ticks = 0;
     platform::useClock({virtualElapsed, virtualTicks, virtualSleep});
@@ -252,6 +269,34 @@ TEST_F(ReplayScreenTest, AReplayOfTheTuneSungLegatoScoresAsTheRescoringDoes) {
   EXPECT_TRUE(std::equal(sung.begin(), sung.begin() + 4096, RecordingBuffer.begin()));
 }
 
+// The scope reads the frequency of the frame being played: every frame's pitch is known before the
+// playback starts (the preparation analyses the whole recording), so the readout follows the tune
+// through the playback and is not left at the 0 of a frame not yet analysed.
+TEST_F(ReplayScreenTest, TheScopeShowsTheFrequencyOfTheFramePlayed) {
+  writeRecording(sungTune(RecordingSamples, legato));
+  ShowScope = 1;
+  enterReplay();
+  frame();  // the preparation
+  ASSERT_EQ(RecordingFrameCount, 87);
+  int32_t analysed = 0;
+  for (int32_t f = 0; f <= RecordingFrameCount; ++f) analysed += FramePitch[static_cast<size_t>(f)] >= 10.0 ? 1 : 0;
+  EXPECT_GT(analysed, 70);
+  ASSERT_TRUE(runUntil([&] { return replayEnded(); }));
+  ASSERT_EQ(ScopeReadouts.size(), 88u);
+  std::set<std::string> shown;
+  int32_t zeros = 0;
+  for (size_t i = 0; i < ScopeReadouts.size(); ++i) {
+    const ScopeShown& s = ScopeReadouts[i];
+    EXPECT_EQ(s.frame, static_cast<int32_t>(i));
+    EXPECT_EQ(s.playedPitch, FramePitch[static_cast<size_t>(s.frame)]) << s.frame;
+    EXPECT_EQ(s.readout, scopeReadout(s.playedPitch)) << s.frame;
+    shown.insert(s.readout);
+    zeros += s.readout == "f=    0.00" ? 1 : 0;
+  }
+  EXPECT_LE(zeros, 88 - analysed);
+  EXPECT_GT(shown.size(), 4u);
+}
+
 TEST_F(ReplayScreenTest, AReplayOfTheTuneSungWithAccentsEarnsTheOnBeatPoints) {
   writeRecording(sungTune(RecordingSamples, accented));
   enterReplay();
@@ -343,11 +388,45 @@ TEST_F(ReplayScreenTest, ARecordingWithoutFramesEndsTheReplayAtTheFirstPlaybackF
     EXPECT_TRUE(replayEnded());
     EXPECT_EQ(replayprogress, 0);
   }
-  // No recording at all: the replay ends the same way and the options screen says why.
-  std::filesystem::remove(recordingFilePath());
+}
+
+// No recording, or one that cannot be read: the replay ends the same way, and the options screen
+// says why once it has prepared itself (its first frame clears the Alert), naming the file.
+TEST_F(ReplayScreenTest, WithoutARecordingTheOptionsScreenSaysWhy) {
+  const std::string path = recordingFilePath();
+  const struct {
+    const char* what;
+    bool directory;
+    std::array<std::string, 3> alert;
+  } cases[] {
+      {"missing", false, {"There is no recording to replay:", path, "is missing."}},
+      {"a folder", true, {"The recording could not be read:", "Is a directory", path}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(path);
+    if (c.directory) std::filesystem::create_directory(path);
+    setAlert("", "", "");
+    enterReplay();
+    ASSERT_TRUE(runUntil([&] { return replayEnded(); }, 20));
+    ReplayOptionsPhase = 0;
+    DirectReplay = 0;
+    drawReplayOptionsScreen();  // the options' first frame
+    ASSERT_EQ(ReplayOptionsPhase, 1);
+    EXPECT_EQ(AlertLine1, c.alert[0]);
+    EXPECT_EQ(AlertLine2, c.alert[1]);
+    EXPECT_EQ(AlertLine3, c.alert[2]);
+  }
+  std::filesystem::remove_all(path);
+
+  // Told once: a replay of a recording that loads comes back without it.
+  writeRecording(std::vector<int16_t>(2048, 0));
+  setAlert("", "", "");
   enterReplay();
   ASSERT_TRUE(runUntil([&] { return replayEnded(); }, 20));
-  EXPECT_FALSE(AlertLine1.empty() && AlertLine2.empty());
+  ReplayOptionsPhase = 0;
+  drawReplayOptionsScreen();
+  EXPECT_EQ(AlertLine1, "");
 }
 
 TEST_F(ReplayScreenTest, TheCountOffRunsItsFramesIgnoringPauseAndCursorThenThePlaybackStarts) {

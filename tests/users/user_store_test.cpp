@@ -221,11 +221,64 @@ TEST_F(TimeLine, TheHundredAndFirstDayPushesTheOldestDayOut) {
   EXPECT_EQ(std::memcmp(&newest.DayCounters[9], &block, sizeof block), 0);
   // Day 99 carries only today's result: the block of the mask day 99 used before (7) is empty.
   for (const CellCounters& cell : newest.DayCounters[7].CellCounters) ASSERT_EQ(cell.Tested, 0);
+  // The moves of the days kept: seeds 1..99 and 77, 12 cells a block, each tested s times with s / 2
+  // + 1 answers missed.
   int32_t used = 0, successful = -1, missed = -1;
   getTimeLineSummary(1, used, successful, missed);
   EXPECT_EQ(used, 100);
+  EXPECT_EQ(successful, 29268);
+  EXPECT_EQ(missed, 31056);
+}
+
+TEST_F(TimeLine, TheMoveTotalsCountTheAnswersOfEveryDayInUse) {
+  UserTimeLine& days = TimeLineTable[0];
+  // Day 0: a run of 15 answers over octaves 3 and 4 (mask 6), 11 right, 2 too high, 1 too low, 1 timed
+  // out; and another selection (mask 1) with 5 right answers.
+  days[0].DayDate = 45000;
+  days[0].DayCounters[6].CellCounters[240] = {15, 2, 1, 1};
+  days[0].DayCounters[1].CellCounters[900] = {5, 0, 0, 0};
+  // Day 1 is not in use: whatever its blocks hold does not count.
+  days[1].DayCounters[6].CellCounters[240] = {1000, 1, 1, 1};
+  // Day 2: counters that do not fit together (more missed than tested: none right) and counters
+  // that ran over (below 0: nothing).
+  days[2].DayDate = 45002;
+  days[2].DayCounters[15].CellCounters[0] = {2, 3, 0, 0};
+  days[2].DayCounters[15].CellCounters[1134] = {-5, -3, -1, -32768};
+  days[2].DayCounters[15].CellCounters[500] = {4, -2, 1, 0};
+  int32_t used = 0, successful = -1, missed = -1;
+  getTimeLineSummary(1, used, successful, missed);
+  EXPECT_EQ(used, 2);
+  EXPECT_EQ(successful, 11 + 5 + 0 + 0 + 3);
+  EXPECT_EQ(missed, 4 + 3 + 0 + 1);
+
+  // A user the store does not hold: nothing.
+  getTimeLineSummary(7, used, successful, missed);
+  EXPECT_EQ(used, 0);
   EXPECT_EQ(successful, 0);
   EXPECT_EQ(missed, 0);
+
+  // Every cell of every block of 100 days at the counters' limit: the totals stop at the largest
+  // int32 instead of running over.
+  struct Case {
+    CellCounters cell;
+    int32_t successful, missed;
+  };
+  constexpr int32_t Most = 2147483647;
+  const Case cases[] {
+      {{32767, 0, 0, 0}, Most, 0},
+      {{32767, 0, 0, 32767}, 0, Most},
+      {{32767, 1, 0, 0}, Most, 100 * 16 * 1135},
+  };
+  for (const Case& c : cases) {
+    for (TimeLineDay& day : days) {
+      day.DayDate = 45000;
+      for (GridCounterBlock& block : day.DayCounters) block.CellCounters.fill(c.cell);
+    }
+    getTimeLineSummary(1, used, successful, missed);
+    EXPECT_EQ(used, 100);
+    EXPECT_EQ(successful, c.successful) << c.cell.Tested << " " << c.cell.TimedOut;
+    EXPECT_EQ(missed, c.missed) << c.cell.Tested << " " << c.cell.TimedOut;
+  }
 }
 
 TEST_F(TimeLine, ADaysBestResultIsKeptAndAnEqualScoreReplacesIt) {
