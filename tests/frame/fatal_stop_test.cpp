@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -13,6 +12,7 @@
 #include <unistd.h>
 
 #include "frame/disk_routines.h"
+#include "support/space_reservation.h"
 #include "support/test_process.h"
 
 namespace {
@@ -131,18 +131,6 @@ TEST(OpenLogTest, ALogThatCannotBeCreatedIsReportedOnStandardErrorWithItsFolder)
     EXPECT_EXIT(std::_Exit(openLog(c.path)), ::testing::ExitedWithCode(c.exitCode), ::testing::Eq(c.message));
   }
   std::remove(blocker.c_str());
-}
-
-// Whether the file system of the temporary folder lets a file hold space beyond its size.
-bool temporaryFolderReservesSpace() {
-  const std::string probe = ::testing::TempDir() + "reserve_probe_" + std::to_string(getpid());
-  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  struct stat status {};
-  const bool reserved = fd >= 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, LogReservedBytes) == 0 &&
-                        ::fstat(fd, &status) == 0 && status.st_blocks * 512 >= LogReservedBytes;
-  if (fd >= 0) ::close(fd);
-  std::remove(probe.c_str());
-  return reserved;
 }
 
 // The log holds its reserve from the start, at size 0, and gives back what it did not use.

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +17,7 @@
 #include "frame/fatal_stop.h"
 #include "installed_store.h"
 #include "support/fatal_stop_catcher.h"
+#include "support/space_reservation.h"
 #include "support/test_process.h"
 
 namespace {
@@ -221,23 +221,11 @@ const DiskRoutines& fullDisk() {
   return routines;
 }
 
-// Whether files in the folder can hold space beyond their size (as the log's reserve does).
-bool reservesSpace(const std::string& folder) {
-  const std::string probe = folder + "/reserve-probe-" + std::to_string(::getpid());
-  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  struct stat status {};
-  const bool reserved = fd >= 0 && realDiskRoutines().reserveSpace(fd, LogReservedBytes) == 0 &&
-                        ::fstat(fd, &status) == 0 && status.st_blocks * 512 >= LogReservedBytes;
-  if (fd >= 0) ::close(fd);
-  std::remove(probe.c_str());
-  return reserved;
-}
-
 TEST_F(SafeSaves, WhenTheDiskIsFullTheStopOfTheFailedSaveStillReachesTheLog) {
   // The statement runs in a process of its own, with a data folder of its own: the log is named
   // by the test process.
   const std::string log = ::testing::TempDir() + "full_disk_" + std::to_string(testProcessId()) + "_debug.txt";
-  if (!reservesSpace(::testing::TempDir())) GTEST_SKIP() << "the file system of the log reserves no space";
+  if (!temporaryFolderReservesSpace()) GTEST_SKIP() << "the file system of the log reserves no space";
   EXPECT_EXIT(
       {
         if (openLog(log) != 0) std::_Exit(99);
