@@ -1,7 +1,5 @@
 #include "app/main_program.h"
 
-#include <AL/al.h>
-#include <AL/alc.h>
 #include <GL/freeglut.h>
 #include <GL/gl.h>
 #include <cfenv>
@@ -16,6 +14,7 @@
 #include "frame/fatal_stop.h"
 #include "frame/frame_timer.h"
 #include "frame/globals.h"
+#include "frame/sound/sound_device.h"
 #include "frame/toolkit/picture_loaders.h"
 #include "frame/toolkit/random_numbers.h"
 #include "platform/clock.h"
@@ -54,11 +53,10 @@ void handleReshape(int width, int height) {
 
 namespace {
 
-void openSoundOutput() {
-  ALCdevice* output = alcOpenDevice(nullptr);
-  if (!output) return;  // the first sound operation reports the missing output as a fatal stop
-  ALCcontext* context = alcCreateContext(output, nullptr);
-  if (context) alcMakeContextCurrent(context);
+// On every way out, orderly or by a fatal stop: the audio library finds no device left open.
+void closeSoundDevices() {
+  closeCaptureDevice();
+  closeSoundOutput();
 }
 
 void createWindow(int argc, char** argv) {
@@ -94,6 +92,7 @@ void mainProgram(int argc, char** argv) {
   setUpFolders(platform::applicationDataFolder(), platform::documentsFolder());
   if (const int32_t code = openLog(LogPath)) std::exit(code);
 
+  setShutdownRoutine(closeSoundDevices);
   openSoundOutput();
   // Floating-point exceptions stay masked (the default here); rounding stays to nearest.
   std::fesetround(FE_TONEAREST);
@@ -117,5 +116,5 @@ void mainProgram(int argc, char** argv) {
   LastTimerCall = DrawTime;
   glutTimerFunc(46, runFrameTimer, 1);
   glutMainLoop();
-  std::exit(0);
+  endProgram(0);
 }

@@ -44,14 +44,20 @@ bool openCaptureAtStartup() {
   return alcGetError(CaptureDevice) == ALC_NO_ERROR;
 }
 
-void startCapture() {
-  if (CaptureRunning) return;
+void closeCaptureDevice() {
   if (CaptureDevice) {
     alcCaptureStop(CaptureDevice);
     alcGetError(CaptureDevice);
     alcCaptureCloseDevice(CaptureDevice);
     alcGetError(nullptr);
+    CaptureDevice = nullptr;
   }
+  CaptureRunning = false;
+}
+
+void startCapture() {
+  if (CaptureRunning) return;
+  closeCaptureDevice();
   CaptureDevice = openDefaultCaptureDevice();
   if (!CaptureDevice || alcGetError(CaptureDevice) != ALC_NO_ERROR) stopProgram(0, 5016);
   alcCaptureStart(CaptureDevice);

@@ -23,5 +23,8 @@ void startCapture();
 // Stops recording if it is running.
 void stopCapture();
 
+// Stops recording and closes the capture device (on the way out; nothing when none is open).
+void closeCaptureDevice();
+
 // The number of captured samples waiting in the device (0 without a device).
 int32_t capturedSamplesWaiting();

@@ -78,20 +78,6 @@ std::bitset<DayCount> ComparedDays;
 std::bitset<DayCount> WrittenDays;
 std::array<uint8_t, 1 << 20> CopyBuffer {};
 
-int realOpenFile(const char* path, int flags, unsigned mode) { return ::open(path, flags, static_cast<mode_t>(mode)); }
-long realWriteAt(int fd, const void* data, unsigned long size, int64_t offset) {
-  return ::pwrite(fd, data, size, offset);
-}
-int realSyncFile(int fd) { return ::fdatasync(fd); }
-int realSyncFolder(int fd) { return ::fsync(fd); }
-int realSetFileSize(int fd, int64_t size) { return ::ftruncate(fd, size); }
-int realRemoveFile(const char* path) { return ::unlink(path); }
-int realRenameFile(const char* from, const char* to) { return ::rename(from, to); }
-
-const DiskRoutines RealDisk {realOpenFile,    realWriteAt,    realSyncFile,  realSyncFolder,
-                             realSetFileSize, realRemoveFile, realRenameFile};
-DiskRoutines Disk = RealDisk;
-
 uint8_t* tableBytes(DataFile file) {
   switch (file) {
     case DataFile::Users: return reinterpret_cast<uint8_t*>(UsersTable.data());
@@ -680,9 +666,6 @@ uint64_t fingerprintOf(const void* data, unsigned long size) {
 
 std::string dataFilePath(DataFile file) { return resourcePath(FileNames[static_cast<std::size_t>(file)]); }
 std::string journalFilePath() { return resourcePath(JournalName); }
-
-const DiskRoutines& realDiskRoutines() { return RealDisk; }
-void useDiskRoutines(const DiskRoutines& routines) { Disk = routines; }
 
 void markTimeLineDayChanged(int32_t slot, int32_t day) {
   if (slot < 0 || slot >= UserSlotCount || day < 0 || day >= TimeLineDayCount) return;

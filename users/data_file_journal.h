@@ -29,6 +29,8 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/disk_routines.h"  // the disk calls of saves and new files
+
 enum class DataFile : int32_t { Users = 0, TimeLine = 1, Score = 2 };
 
 // The stop numbers of one operation: naming a file, opening or creating it, moving its bytes.
@@ -79,20 +81,6 @@ void finishLoadingDataFile();
 // other byte zero), cheaply, and only the dates are written. `beforeLastFile`, when given, runs
 // before the last file is written (its table may still be being finished meanwhile).
 void createDataFiles(const DataFile* files, int32_t count, const FileStops& stops, void (*beforeLastFile)() = nullptr);
-
-// The disk calls through which saves and new files reach the disk. Tests replace them to fail or
-// to end the process at a chosen call, or to keep saves in memory only.
-struct DiskRoutines {
-  int (*openFile)(const char* path, int flags, unsigned mode);
-  long (*writeAt)(int fd, const void* data, unsigned long size, int64_t offset);
-  int (*syncFile)(int fd);    // a file's data (fdatasync)
-  int (*syncFolder)(int fd);  // a folder's entries (fsync)
-  int (*setFileSize)(int fd, int64_t size);
-  int (*removeFile)(const char* path);
-  int (*renameFile)(const char* from, const char* to);
-};
-const DiskRoutines& realDiskRoutines();
-void useDiskRoutines(const DiskRoutines& routines);
 
 // 64-bit fingerprint of a byte range (not a cryptographic hash).
 uint64_t fingerprintOf(const void* data, unsigned long size);

@@ -7,14 +7,14 @@
 #include <limits>
 #include <memory>
 #include <streambuf>
+#include <sys/stat.h>
 
 #include "users/day_date.h"
 #include "users/statistics_file_format.h"
 
 namespace {
 
-// A line is read up to this many characters; the rest of a longer line is skipped.
-constexpr size_t LineCapacity = 255;
+constexpr size_t LineCapacity = StatisticsLineCapacity;
 
 constexpr size_t HeaderMinimum = 22, HeaderMaximum = 50;
 constexpr size_t SecondLineMinimum = 30, SecondLineMaximum = 80;
@@ -185,6 +185,11 @@ class FileReadBuffer : public std::streambuf {
   FileReadBuffer(const FileReadBuffer&) = delete;
   FileReadBuffer& operator=(const FileReadBuffer&) = delete;
   bool isOpen() const { return file_ != nullptr; }
+  // The file's size in bytes, -1 when unknown.
+  int64_t size() const {
+    struct stat status {};
+    return file_ && ::fstat(fileno(file_), &status) == 0 ? static_cast<int64_t>(status.st_size) : -1;
+  }
 
  protected:
   int_type underflow() override {
@@ -256,6 +261,8 @@ int32_t importTimeLineStatistics(int32_t slot, const std::string& path) {
   if (!std::filesystem::is_regular_file(path, error)) return ImportCannotOpen;
   FileReadBuffer buffer(path);
   if (!buffer.isOpen()) return ImportCannotOpen;
+  // A file larger than any statistics file can be would only keep the window waiting.
+  if (buffer.size() > MaximumStatisticsFileBytes) return ImportFileTooLarge;
   std::istream file(&buffer);
 
   // The staging copy starts as the slot's present content (14.7 MB: kept off the stack).
@@ -276,7 +283,8 @@ ImportResultAlert importResultAlert(int32_t result) {
   switch (result) {
     case ImportSucceeded: return {"Statistics Successfully imported", ""};
     case ImportHeaderLength:
-    case ImportNotStatisticsFile: return {"Not a ZVQ Statistics File", ""};
+    case ImportNotStatisticsFile:
+    case ImportFileTooLarge: return {"Not a ZVQ Statistics File", ""};
     case ImportUserMismatch: return {"User in File does not match selected user", ""};
     case ImportMonthName:
     case ImportMonthHyphen: return {"Date Format error", ""};

@@ -31,8 +31,38 @@ enum StatisticsImportResult : int32_t {
   ImportReservedNotZero = 32,   // line 5 or line 6 is not 0
   ImportMalformedLine = 33,     // a line does not hold the number or date its place asks for
   ImportValueOutOfRange = 34,   // a day's octave mask is outside 0..15 or its grid level outside 0..13
+  ImportFileTooLarge = 35,      // larger than any statistics file can be (refused before reading)
   ImportCannotOpen = 36,        // the file cannot be opened for reading
 };
+
+// A line is read up to this many characters; the rest of a longer line is skipped.
+inline constexpr int64_t StatisticsLineCapacity = 255;
+
+// The largest statistics file there can be: the export's lines, each as long as its kind of line
+// can be, ended by CR LF. A number line holds at most 11 characters (a 32-bit integer such as
+// "-2147483648"), a counter line four such numbers each followed by a blank (48), and every other
+// line (the head, the markers, a date, a maximum answer time, a block's flag, the check line) at
+// most the 255 characters a line is read up to:
+//   number line 11 + 2 = 13, counter line 48 + 2 = 50, other line 255 + 2 = 257 bytes;
+//   a counter block: its number, 1135 cells of a number line and a counter line, its flag:
+//     13 + 1135 x (13 + 50) + 257 = 71,775 bytes;
+//   blocks: 16 of the snapshot + 100 days x 16 = 1,616, that is 115,988,400 bytes;
+//   the head (12 lines), the two markers and the check line: 15 x 257 = 3,855 bytes;
+//   a day's own lines: date and maximum answer time 2 x 257, best score, octave mask and grid
+//     level 3 x 13: 553 bytes, 55,300 for the 100 days;
+//   in all 115,988,400 + 3,855 + 55,300 = 116,047,555 bytes.
+// A larger file is refused at once, without reading it.
+inline constexpr int64_t StatisticsNumberLineBytes = 11 + 2;
+inline constexpr int64_t StatisticsCounterLineBytes = 4 * (11 + 1) + 2;
+inline constexpr int64_t StatisticsTextLineBytes = StatisticsLineCapacity + 2;
+inline constexpr int64_t StatisticsCounterBlockBytes =
+    StatisticsNumberLineBytes + PitchCellCount * (StatisticsNumberLineBytes + StatisticsCounterLineBytes) +
+    StatisticsTextLineBytes;
+inline constexpr int64_t StatisticsDayLineBytes = 2 * StatisticsTextLineBytes + 3 * StatisticsNumberLineBytes;
+inline constexpr int64_t MaximumStatisticsFileBytes =
+    (OctaveMaskCount + TimeLineDayCount * OctaveMaskCount) * StatisticsCounterBlockBytes +
+    (12 + 2 + 1) * StatisticsTextLineBytes + TimeLineDayCount * StatisticsDayLineBytes;
+static_assert(MaximumStatisticsFileBytes == 116'047'555);
 
 // What a file gives a slot: the counter blocks of the user record (version 2 only) and the days.
 struct StatisticsImportData {

@@ -14,6 +14,7 @@ constexpr int32_t SizeFieldLength = 8;
 constexpr size_t MaxPathLength = 4095;
 
 std::FILE* ArchiveFile = nullptr;
+std::string ArchivePath;  // named in the log line of every stop while the archive is read
 uint8_t ArchiveBlock[ArchiveBlockSize];
 int32_t ArchivePosition = 0;
 
@@ -21,13 +22,18 @@ int32_t ArchivePosition = 0;
 uint8_t CompressedBuffer[MaxCompressedPictureBytes + 1];
 uint8_t PixelBuffer[MaxPictureBytes + 1];
 
+// Every stop of a read names the archive.
+[[noreturn]] void stopReading(int32_t errorHint, int32_t stopNumber) {
+  stopProgramForFile(errorHint, stopNumber, ArchivePath);
+}
+
 bool readBlockInto(uint8_t* destination) {
   return ArchiveFile != nullptr &&
          std::fread(destination, 1, ArchiveBlockSize, ArchiveFile) == static_cast<size_t>(ArchiveBlockSize);
 }
 
 void readNextBlock(int32_t stopNumber) {
-  if (!readBlockInto(ArchiveBlock)) stopProgram(0, stopNumber);
+  if (!readBlockInto(ArchiveBlock)) stopReading(0, stopNumber);
 }
 
 bool isSizeFieldCharacter(uint8_t c) { return c == ' ' || (c >= '0' && c <= '9'); }
@@ -39,18 +45,18 @@ int64_t readSizeField() {
   if (ArchivePosition + SizeFieldLength < ArchiveBlockSize) {
     std::memcpy(field, ArchiveBlock + ArchivePosition, SizeFieldLength);
     for (uint8_t c : field)
-      if (!isSizeFieldCharacter(c)) stopProgram(1, 4270);
+      if (!isSizeFieldCharacter(c)) stopReading(1, 4270);
     ArchivePosition += SizeFieldLength;
   } else {
     const int32_t before = ArchiveBlockSize - ArchivePosition;
     std::memcpy(field, ArchiveBlock + ArchivePosition, static_cast<size_t>(before));
     for (int32_t i = 0; i < before; ++i)
-      if (!isSizeFieldCharacter(field[i])) stopProgram(1, 4271);
+      if (!isSizeFieldCharacter(field[i])) stopReading(1, 4271);
     readNextBlock(4273);
     const int32_t after = SizeFieldLength - before;
     std::memcpy(field + before, ArchiveBlock, static_cast<size_t>(after));
     for (int32_t i = before; i < SizeFieldLength; ++i)
-      if (!isSizeFieldCharacter(field[i])) stopProgram(1, 4272);
+      if (!isSizeFieldCharacter(field[i])) stopReading(1, 4272);
     ArchivePosition = after;
   }
   int64_t value = 0;
@@ -60,7 +66,7 @@ int64_t readSizeField() {
     value = value * 10 + (c - '0');
     anyDigit = true;
   }
-  if (!anyDigit) stopProgram(0, 4276);
+  if (!anyDigit) stopReading(0, 4276);
   return value;
 }
 
@@ -76,7 +82,7 @@ void readCompressedStream(int32_t length) {
   std::memcpy(CompressedBuffer, ArchiveBlock + ArchivePosition, static_cast<size_t>(rest));
   int32_t copied = rest;
   while (length - copied > ArchiveBlockSize - 1) {
-    if (!readBlockInto(CompressedBuffer + copied)) stopProgram(0, 4274);
+    if (!readBlockInto(CompressedBuffer + copied)) stopReading(0, 4274);
     copied += ArchiveBlockSize;
   }
   const int32_t missing = length - copied;
@@ -92,13 +98,16 @@ void readCompressedStream(int32_t length) {
 }  // namespace
 
 void openPictureArchive(const std::string& path) {
-  if (path.empty() || path.size() > MaxPathLength || path.find('\0') != std::string::npos) stopProgram(0, 4252);
+  if (path.empty() || path.size() > MaxPathLength || path.find('\0') != std::string::npos) {
+    stopProgramForFile(0, 4252, path);
+  }
   closePictureArchive();
+  ArchivePath = path;
   ArchiveFile = std::fopen(path.c_str(), "rb");
-  if (ArchiveFile == nullptr) stopProgramWithText(0, 4253, path);
+  if (ArchiveFile == nullptr) stopProgramForFile(0, 4253, path);
   readNextBlock(4254);
   for (int32_t i = 0; i < 6; ++i)
-    if (ArchiveBlock[i] != static_cast<uint8_t>(Magic[i])) stopProgram(0, 4261 + i);
+    if (ArchiveBlock[i] != static_cast<uint8_t>(Magic[i])) stopReading(0, 4261 + i);
   ArchivePosition = 6;
 }
 
@@ -106,16 +115,16 @@ const uint8_t* readArchivePicturePixels(int32_t width, int32_t height) {
   if (ArchivePosition == 0) readNextBlock(4269);
   const int64_t sizeField = readSizeField();
   const int64_t pixelCount = static_cast<int64_t>(width) * height;
-  if (width < 1 || height < 1 || pixelCount * 4 > MaxPictureBytes) stopProgram(0, 4279);
+  if (width < 1 || height < 1 || pixelCount * 4 > MaxPictureBytes) stopReading(0, 4279);
   const int64_t length = sizeField - pixelCount;
-  if (length <= 0) stopProgram(0, 4277);
-  if (length > MaxCompressedPictureBytes) stopProgram(0, 4278);
+  if (length <= 0) stopReading(0, 4277);
+  if (length > MaxCompressedPictureBytes) stopReading(0, 4278);
   readCompressedStream(static_cast<int32_t>(length));
 
   uLongf decodedLength = MaxPictureBytes;
   const int result = uncompress(PixelBuffer, &decodedLength, CompressedBuffer, static_cast<uLong>(length));
-  if (result != Z_OK) stopProgram(result, 4280);
-  if (static_cast<int64_t>(decodedLength) != pixelCount * 4) stopProgram(0, 4281);
+  if (result != Z_OK) stopReading(result, 4280);
+  if (static_cast<int64_t>(decodedLength) != pixelCount * 4) stopReading(0, 4281);
   return PixelBuffer;
 }
 
@@ -142,6 +151,7 @@ GLuint readArchivePicture(int32_t width, int32_t height, int32_t repeat) {
 void closePictureArchive() {
   if (ArchiveFile != nullptr) std::fclose(ArchiveFile);
   ArchiveFile = nullptr;
+  ArchivePath.clear();
   ArchivePosition = 0;
 }
 

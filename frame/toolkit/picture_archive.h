@@ -9,8 +9,9 @@
 // streams may cross block ends anywhere. The archive records no sizes: the loader names the size
 // of every picture it reads (frame/picture_sets.h). One archive is open at a time.
 //
-// Every failure is a fatal stop of this module's block (4252..4281):
-//   4252 the path cannot be used            4253 the file cannot be opened (path in the log)
+// Every failure is a fatal stop of this module's block (4252..4281), and every one names the
+// archive's path in its log line:
+//   4252 the path cannot be used            4253 the file cannot be opened
 //   4254 the first block is short           4261..4266 magic byte 1..6 differs
 //   4269 the block at a picture start is short
 //   4270, 4271, 4272 a size-field character is neither digit nor blank (inside one block, before

@@ -111,6 +111,18 @@ class UserSelectionTest(harness.SessionTest):
         self.assertEqual(timeline_day(session, 0, 0)[0], 36651.0)
         dismiss(session)
 
+        # A gigabyte (sparse) is no statistics file: refused before anything of it is read.
+        huge = os.path.join(session.root, "huge.txt")
+        with open(huge, "wb") as file:
+            file.truncate(1 << 30)
+        session.add_stand_in("zenity", zenity_answering(huge))
+        alerts.again()
+        session.click(*row_import(0))
+        alerts.expect("Not a ZVQ Statistics File")
+        session.pixels().save_png(os.path.join(harness.screenshot_folder(), "import_too_large.png"))
+        self.assertEqual(timeline_day(session, 0, 0)[0], 36651.0)
+        dismiss(session)
+
         good = write_statistics_file(session.root, "Maria", {0: ("9-Sep-09", 240, 5, 7, cells)})
         session.add_stand_in("zenity", zenity_answering(good))
         alerts.again()

@@ -1,18 +1,24 @@
 // Saving safely: what a save writes, files of the wrong size, the journal's replay and discard,
 // and a save or a new installation failing or being killed at every single disk call.
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
+#include "frame/fatal_stop.h"
 #include "installed_store.h"
 #include "support/fatal_stop_catcher.h"
+#include "support/space_reservation.h"
+#include "support/test_process.h"
 
 namespace {
 
@@ -190,6 +196,51 @@ TEST_F(SafeSaves, FilesThatCannotBeNamedAreStopsOfEachOperation) {
     EXPECT_EQ(catchFatalStop(c.operation).stopNumber, c.stop) << c.name;
   }
   DataFolder = folder;
+}
+
+// A disk that has filled up: a write must land in space its file already holds (its blocks,
+// reserved ones included); anything more fails for want of space, as does reserving more.
+const DiskRoutines& fullDisk() {
+  static const DiskRoutines routines = [] {
+    DiskRoutines disk = realDiskRoutines();
+    disk.writeAt = [](int fd, const void* data, unsigned long size, int64_t offset) -> long {
+      struct stat status {};
+      if (::fstat(fd, &status) != 0) return -1;
+      if (offset + static_cast<int64_t>(size) > static_cast<int64_t>(status.st_blocks) * 512) {
+        errno = ENOSPC;
+        return -1;
+      }
+      return realDiskRoutines().writeAt(fd, data, size, offset);
+    };
+    disk.reserveSpace = [](int, int64_t) {
+      errno = ENOSPC;
+      return -1;
+    };
+    return disk;
+  }();
+  return routines;
+}
+
+TEST_F(SafeSaves, WhenTheDiskIsFullTheStopOfTheFailedSaveStillReachesTheLog) {
+  // The statement runs in a process of its own, with a data folder of its own: the log is named
+  // by the test process.
+  const std::string log = ::testing::TempDir() + "full_disk_" + std::to_string(testProcessId()) + "_debug.txt";
+  if (!temporaryFolderReservesSpace()) GTEST_SKIP() << "the file system of the log reserves no space";
+  EXPECT_EXIT(
+      {
+        if (openLog(log) != 0) std::_Exit(99);
+        // Without its journal file a save needs new space.
+        if (std::remove(journalFilePath().c_str()) != 0) std::_Exit(98);
+        useDiskRoutines(fullDisk());
+        setUserCurrentLesson(2, 3);
+        std::_Exit(97);
+      },
+      ::testing::ExitedWithCode(9), "");
+  std::ifstream file(log, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::remove(log.c_str());
+  EXPECT_TRUE(text.starts_with("Calvenor: strange situation detected stopNumber=3259 errorHint=0 ")) << text;
+  EXPECT_TRUE(text.ends_with("/ResourceFiles/SaveJournal (No space left on device)\r\n")) << text;
 }
 
 TEST_F(SafeSaves, ACompleteJournalIsReplayedAndAnIncompleteOneDiscarded) {

@@ -324,6 +324,8 @@ class PowerLossDisk {
         [](int fd, int64_t size) { return Active->setFileSize(fd, size); },
         [](const char* path) { return Active->removeFile(path); },
         [](const char* from, const char* to) { return Active->renameFile(from, to); },
+        // A reservation changes no content a power loss could undo.
+        [](int fd, int64_t size) { return realDiskRoutines().reserveSpace(fd, size); },
     };
     return disk;
   }

@@ -285,6 +285,7 @@ TEST(StatisticsImportTest, TheAlertOfEachResult) {
       {31, "File Manipulation error"},
       {32, "Import Error 32"},
       {33, "Import Error 33"},
+      {35, "Not a ZVQ Statistics File"},
       {36, "Import Error 36"},
   };
   for (const auto& [result, line1] : messages) {
@@ -389,6 +390,26 @@ TEST_F(StatisticsImportSlotTest, AFileThatCannotBeReadOrARowWithoutUserChangeNot
   *userBefore_ = UsersTable[Slot];
   EXPECT_EQ(importTimeLineStatistics(Slot, write(file)), ImportUserMismatch);
   EXPECT_TRUE(slotUnchanged());
+}
+
+TEST_F(StatisticsImportSlotTest, AFileLargerThanAnyStatisticsFileIsRefusedBeforeItIsRead) {
+  StatisticsFile file;
+  fillDistinctValues(file);
+  const std::string path = write(file);
+  // Nothing behind the check line is read: a good file grown to the largest size a statistics
+  // file can have (sparsely, so that the test stays cheap) still imports.
+  std::filesystem::resize_file(path, MaximumStatisticsFileBytes);
+  ASSERT_EQ(importTimeLineStatistics(Slot, path), ImportSucceeded);
+  UsersTable[Slot] = *userBefore_;
+  TimeLineTable[Slot] = *daysBefore_;
+  // One byte more, or a gigabyte, and it is no statistics file.
+  for (const uintmax_t size : {uintmax_t {MaximumStatisticsFileBytes} + 1, uintmax_t {1} << 30}) {
+    SCOPED_TRACE(size);
+    std::filesystem::resize_file(path, size);
+    EXPECT_EQ(importTimeLineStatistics(Slot, path), ImportFileTooLarge);
+    EXPECT_TRUE(slotUnchanged());
+  }
+  EXPECT_EQ(importResultAlert(ImportFileTooLarge).Line1, importResultAlert(ImportNotStatisticsFile).Line1);
 }
 
 TEST(StatisticsImportLineTest, NumbersAreWholeDecimalNumbersWithBlanksAround) {

@@ -137,6 +137,7 @@ inline const DiskRoutines& scriptedDisk() {
       [](int fd, int64_t size) { return scriptStep() ? realDiskRoutines().setFileSize(fd, size) : -1; },
       [](const char* path) { return scriptStep() ? realDiskRoutines().removeFile(path) : -1; },
       [](const char* from, const char* to) { return scriptStep() ? realDiskRoutines().renameFile(from, to) : -1; },
+      [](int fd, int64_t size) { return scriptStep() ? realDiskRoutines().reserveSpace(fd, size) : -1; },
   };
   return routines;
 }
@@ -172,6 +173,7 @@ inline const DiskRoutines& memoryOnlyDisk() {
       [](int, int64_t) { return 0; },
       [](const char*) { return 0; },
       [](const char*, const char*) { return 0; },
+      [](int, int64_t) { return 0; },
   };
   return routines;
 }

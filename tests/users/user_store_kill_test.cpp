@@ -137,6 +137,10 @@ const DiskRoutines& aimedDisk() {
         beforeDiskCall(false);
         return storetest::unsyncedDisk().renameFile(from, to);
       },
+      [](int fd, int64_t size) {
+        beforeDiskCall(false);
+        return storetest::unsyncedDisk().reserveSpace(fd, size);
+      },
   };
   return routines;
 }

@@ -137,13 +137,15 @@ class PictureArchiveTest : public ::testing::Test {
   }
 
   // The stop raised by reading the pictures of the archive (written as it is, unpadded when the
-  // case wants a short file).
+  // case wants a short file). Whatever the stop, its log line names the archive.
   FatalStop stopOf(const Bytes& archive, const std::vector<std::pair<int32_t, int32_t>>& sizes) {
     write(archive);
-    return catchFatalStop([&] {
+    const FatalStop stop = catchFatalStop([&] {
       openPictureArchive(path_);
       for (const auto& size : sizes) readArchivePicturePixels(size.first, size.second);
     });
+    EXPECT_EQ(stop.text, path_) << "stop " << stop.stopNumber;
+    return stop;
   }
 
   std::string path_;
