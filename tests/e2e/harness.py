@@ -39,6 +39,17 @@ def _wait_for(predicate, timeout, what, interval=0.05):
     raise TimeoutError("timed out waiting for " + what)
 
 
+def poll(predicate, timeout, interval=0.05):
+    """Calls predicate until it gives a true value or timeout seconds have passed; returns its
+    last value. For conditions that an assertion then checks with its own message."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value or time.monotonic() >= deadline:
+            return value
+        time.sleep(interval)
+
+
 class Session:
     """One private desktop with sound, a data folder, and (once started) the program."""
 
