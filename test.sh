@@ -54,14 +54,16 @@ stage "Unit tests, each in a process of its own"
 (cd "$ZELVARO_ROOT/build-test" && ctest --output-on-failure -j "$jobs" -L unit)
 
 # The end-to-end tests mostly wait for the program they drive, so the sanitizer build and its unit
-# tests run beside them, niced, in a session of their own (ended with test.sh), their output kept
+# tests run beside them, niced, in a process group of their own (ended with test.sh), their output kept
 # for the end of the stage.
 stage "End-to-end tests, the sanitizer build and its unit tests beside them"
 sanitizer_times="$TEST_TMPDIR/sanitizer_times"
 sanitizer_log="$TEST_TMPDIR/sanitizer.log"
 : >"$sanitizer_times"
-nice -n 19 setsid "$ZELVARO_ROOT/scripts/sanitizer_tests.sh" "$sanitizer_times" >"$sanitizer_log" 2>&1 &
+set -m   # the background job gets a process group of its own, which finish() ends
+nice -n 19 "$ZELVARO_ROOT/scripts/sanitizer_tests.sh" "$sanitizer_times" </dev/null >"$sanitizer_log" 2>&1 &
 SANITIZER_PID=$!
+set +m
 # Each end-to-end test starts its own display, sound server and program: half as many at once as
 # there are cores, at least two. The real-time and the longest tests start first (their COST).
 e2e_jobs=$((jobs / 2))
