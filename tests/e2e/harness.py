@@ -115,14 +115,16 @@ class Session:
                      "--use-pid-file=no", "--disallow-exit", "--disable-shm=yes"],
                     env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.pulse_server = "unix:" + socket
-        _wait_for(lambda: os.path.exists(socket), 10, "the PulseAudio socket")
-        _wait_for(self._capture_delivers, 10, "captured samples from the null sink monitor", 0.2)
+        # Generous: on a loaded machine (tests side by side, a build beside them) the server and
+        # the first recording can take many seconds.
+        _wait_for(lambda: os.path.exists(socket), 60, "the PulseAudio socket")
+        _wait_for(self._capture_delivers, 60, "captured samples from the null sink monitor", 0.2)
 
     def _capture_delivers(self):
         """True once a short recording from the default source returns samples."""
         try:
             result = subprocess.run(
-                ["timeout", "0.5", "parec", "--raw", "--format=s16le", "--rate=44100",
+                ["timeout", "1", "parec", "--raw", "--format=s16le", "--rate=44100",
                  "--channels=1", "--latency-msec=20"],
                 env=self.environment(), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         except OSError:
