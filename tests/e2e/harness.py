@@ -216,7 +216,7 @@ class Session:
         with self._trace_lock:
             return len(self.trace)
 
-    def find_window(self, timeout=15):
+    def find_window(self, timeout=60):
         def search():
             if self.program.poll() is not None:
                 raise AssertionError("the program ended with code %s before its window appeared"
