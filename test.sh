@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The same set-up as run.sh, then every test: in the test build (warnings are errors, trace on)
 # each unit test in a process of its own and the end-to-end tests; in the sanitizer build
-# (AddressSanitizer and UndefinedBehaviorSanitizer) every unit-test program once as a whole, so
-# that a test which depends on what an earlier test of its program left behind fails too.
+# (AddressSanitizer and UndefinedBehaviorSanitizer, scripts/sanitizer_tests.sh, beside the
+# end-to-end tests) every unit-test program once as a whole, so that a test which depends on what an
+# earlier test of its program left behind fails too.
 set -euo pipefail
 ZELVARO_ROOT=$(cd "$(dirname "$0")" && pwd)
 source "$ZELVARO_ROOT/scripts/setup.sh"
@@ -24,7 +25,12 @@ stage() {
 # temporary folder stay apart from those of other test runs on the machine.
 TEST_TMPDIR=$(mktemp -d "${TMPDIR:-/tmp}/zelvaro-tests-XXXXXX")
 export TEST_TMPDIR
+SANITIZER_PID=
 finish() {
+  if [ -n "$SANITIZER_PID" ]; then
+    kill -- "-$SANITIZER_PID" 2>/dev/null || true
+    wait "$SANITIZER_PID" 2>/dev/null || true
+  fi
   zelvaro_stop_test_display
   rm -rf "$TEST_TMPDIR"
 }
@@ -47,24 +53,33 @@ zelvaro_start_test_display
 stage "Unit tests, each in a process of its own"
 (cd "$ZELVARO_ROOT/build-test" && ctest --output-on-failure -j "$jobs" -L unit)
 
-stage "End-to-end tests"
-# Each starts its own display and sound server.
-(cd "$ZELVARO_ROOT/build-test" && ctest --output-on-failure -j 2 -L e2e)
-
-# Optimized at -O1, as the sanitizers advise: it builds in two thirds of the time of -O2.
-stage "Sanitizer build"
-zelvaro_build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVARO_SANITIZE=ON -DZELVARO_WERROR=ON \
-  -DZELVARO_BENCHMARKS=OFF \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
-
-stage "Unit tests under the sanitizers, each program as a whole"
-# The crash-consistency tests of the data files (SIGKILL at random moments, simulated power losses,
-# every disk call failing in turn) test process deaths and disk errors, not memory: they run in the
-# test build above and are left out here, where they would take most of the time.
-(cd "$ZELVARO_ROOT/build-asan" &&
-  GTEST_FILTER='-KillTest.*:PowerLossTest.*:SafeSaves.EveryDiskCallOfASaveCanFailOrBeKilled:SafeSaves.ANewInstallationThatFailsLeavesWholeFilesAndNoTemporaries' \
-  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --output-on-failure -j "$jobs" -C whole -L whole)
+# The end-to-end tests mostly wait for the program they drive, so the sanitizer build and its unit
+# tests run beside them, niced, in a process group of their own (ended with test.sh), their output kept
+# for the end of the stage.
+stage "End-to-end tests, the sanitizer build and its unit tests beside them"
+sanitizer_times="$TEST_TMPDIR/sanitizer_times"
+sanitizer_log="$TEST_TMPDIR/sanitizer.log"
+: >"$sanitizer_times"
+set -m   # the background job gets a process group of its own, which finish() ends
+nice -n 19 "$ZELVARO_ROOT/scripts/sanitizer_tests.sh" "$sanitizer_times" </dev/null >"$sanitizer_log" 2>&1 &
+SANITIZER_PID=$!
+set +m
+# Each end-to-end test starts its own display, sound server and program: half as many at once as
+# there are cores, at least two. The real-time and the longest tests start first (their COST).
+e2e_jobs=$((jobs / 2))
+[ "$e2e_jobs" -ge 2 ] || e2e_jobs=2
+e2e_status=0
+(cd "$ZELVARO_ROOT/build-test" && ctest --output-on-failure -j "$e2e_jobs" -L e2e) || e2e_status=$?
+[ "$e2e_status" -eq 0 ] || exit "$e2e_status"
+echo "== End-to-end tests passed; waiting for the sanitizer build and its unit tests"
+sanitizer_status=0
+wait "$SANITIZER_PID" || sanitizer_status=$?
+SANITIZER_PID=
+cat "$sanitizer_log"
+while IFS=$'\t' read -r seconds name; do
+  stage_times+=("$(printf '%6d s  %s (beside the end-to-end tests)' "$seconds" "$name")")
+done <"$sanitizer_times"
+[ "$sanitizer_status" -eq 0 ] || exit "$sanitizer_status"
 
 stage ""
 echo "All tests passed ($jobs cores):"

@@ -2,9 +2,9 @@
 # in a build folder. Sourced, not run.
 
 # What building and running the program needs (espeak-ng and sox make the generated media's
-# speech, zenity shows the file dialogs).
+# speech, zenity shows the file dialogs, python3 runs the build's layer check).
 ZELVARO_PACKAGES=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config python3
   freeglut3-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev
   libopenal-dev libopenal1 libvorbis-dev zlib1g-dev libssl-dev
   espeak-ng sox zenity
@@ -13,7 +13,7 @@ ZELVARO_PACKAGES=(
 # What the tests and the benchmarks need besides: GoogleTest, google-benchmark and aubio (the
 # pitch benchmark's reference), Xvfb for the read-back tests, and the end-to-end tests' tools.
 ZELVARO_TEST_PACKAGES=(
-  python3 libgtest-dev libgmock-dev libbenchmark-dev aubio-tools
+  libgtest-dev libgmock-dev libbenchmark-dev aubio-tools
   xvfb xdotool x11-utils imagemagick pulseaudio pulseaudio-utils
 )
 

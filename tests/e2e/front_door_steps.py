@@ -59,8 +59,13 @@ def reach_screen(session, number, timeout=30, start=0):
             raise unittest.SkipTest("the start-up screen does not hand over to the next screen yet")
         raise
     # The screen is traced when it becomes current; its entering frame follows, and input
-    # before that frame is not taken.
-    time.sleep(0.5)
+    # before that frame is not taken. The trace says when that frame has been shown ("shown" is
+    # traced once per change of the screen drawn, so a screen entered again before another one
+    # was drawn has no new line: then the wait ends after a few seconds all the same).
+    try:
+        session.wait_for_trace(r"^TRACE shown %d$" % number, 5, start)
+    except TimeoutError:
+        pass
 
 
 class Alerts:
@@ -112,11 +117,19 @@ def install(session, name="Maria", password="secret1"):
     time.sleep(0.3)
 
 
-def start_first_user(session):
+def start_first_user(session, prepare_files=None):
     """Starts the program on a fresh data folder, installs it and starts its first user: the lesson
-    choice screen is up."""
+    choice screen is up. With prepare_files, the program is ended after the installation,
+    prepare_files(session) changes the data files and the program is started again before the
+    user is."""
     session.start()
     install(session, "Maria", "secret1")
+    if prepare_files:
+        session.close_window()
+        session.wait_exit()
+        prepare_files(session)
+        session.start()
+        reach_screen(session, 3)
     start = session.trace_count()
     session.click(*row_name(0))
     reach_screen(session, 6, start=start)

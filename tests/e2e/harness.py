@@ -39,6 +39,17 @@ def _wait_for(predicate, timeout, what, interval=0.05):
     raise TimeoutError("timed out waiting for " + what)
 
 
+def poll(predicate, timeout, interval=0.05):
+    """Calls predicate until it gives a true value or timeout seconds have passed; returns its
+    last value. For conditions that an assertion then checks with its own message."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value or time.monotonic() >= deadline:
+            return value
+        time.sleep(interval)
+
+
 class Session:
     """One private desktop with sound, a data folder, and (once started) the program."""
 
@@ -104,14 +115,16 @@ class Session:
                      "--use-pid-file=no", "--disallow-exit", "--disable-shm=yes"],
                     env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.pulse_server = "unix:" + socket
-        _wait_for(lambda: os.path.exists(socket), 10, "the PulseAudio socket")
-        _wait_for(self._capture_delivers, 10, "captured samples from the null sink monitor", 0.2)
+        # Generous: on a loaded machine (tests side by side, a build beside them) the server and
+        # the first recording can take many seconds.
+        _wait_for(lambda: os.path.exists(socket), 60, "the PulseAudio socket")
+        _wait_for(self._capture_delivers, 60, "captured samples from the null sink monitor", 0.2)
 
     def _capture_delivers(self):
         """True once a short recording from the default source returns samples."""
         try:
             result = subprocess.run(
-                ["timeout", "0.5", "parec", "--raw", "--format=s16le", "--rate=44100",
+                ["timeout", "1", "parec", "--raw", "--format=s16le", "--rate=44100",
                  "--channels=1", "--latency-msec=20"],
                 env=self.environment(), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         except OSError:
@@ -203,7 +216,7 @@ class Session:
         with self._trace_lock:
             return len(self.trace)
 
-    def find_window(self, timeout=15):
+    def find_window(self, timeout=60):
         def search():
             if self.program.poll() is not None:
                 raise AssertionError("the program ended with code %s before its window appeared"

@@ -8,17 +8,7 @@ import time
 
 import harness
 from front_door_steps import start_first_user
-
-INTRODUCTION = (90, 144)         # on the lesson choice screen
-NEXT_CHAPTER = (1095, 59)        # ">>"
-QUIT_INTRODUCTION = (1069, 37)   # "Quit"
-
-CHAPTERS = ["Welcome", "Test Program Overview", "TestDescription", "LoggingAndFeedback",
-            "EmphasizingRelativeness", "StatsSummery", "TestContinuation", "AquiringEffort", "FirstSteps",
-            "SmallerGridSensitivities", "ScoreCalculation", "EstimationOfRelativePitchSense",
-            "RelativePitchAbilityDetermination", "UsingSinusWaves", "ZelvaroErrorEncouraging",
-            "ZelvaroDistanceForcing", "VeskonIdentifyGridDistance", "VeskonTestEasyTest",
-            "ZelvaroOctaveSelection", "ZelvaroFixedReference", "ZelvaroTimeLine", "ZelvaroGridLayout"]
+from introduction_steps import CHAPTERS, INTRODUCTION, NEXT_CHAPTER, QUIT_INTRODUCTION
 
 # Seconds after a chapter's start at which its screenshot is taken (about 21 ticks a second): a
 # moment with its demonstration on the screen.

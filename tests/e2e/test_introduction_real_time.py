@@ -9,8 +9,8 @@ import time
 
 import harness
 from front_door_steps import start_first_user
+from introduction_steps import INTRODUCTION
 
-INTRODUCTION = (90, 144)  # on the lesson choice screen
 FRAME_MS = 2048 * 1000 / 44100
 
 # The clips of the two chapters and the ticks at which their rows start them.

@@ -8,12 +8,12 @@ import time
 
 import harness
 from front_door_steps import Alerts, dismiss, start_first_user
+from introduction_steps import INTRODUCTION, QUIT_INTRODUCTION
 
 # Places on the lesson choice screen (program coordinates, origin bottom left).
 OCTAVE_BOX = {2: (720, 144), 3: (750, 144), 4: (780, 144), 5: (810, 144)}
 STARTING_LEVEL_LIST = (980, 480)
 START_TEST = (900, 144)
-INTRODUCTION = (90, 144)
 
 # The octave picture lies with its lower left corner at (110, 180); octave o's band starts 6 + 118
 # (o - 2) pixels above it. A point inside each band, left of the keys and below the lettering.
@@ -79,7 +79,7 @@ class LessonChoiceTest(harness.SessionTest):
         # The introduction starts with its preparation; its "Quit" leads back.
         session.wait_for_trace(r"^TRACE progress preparation$", start=first)
         first = session.trace_count()
-        session.click(1069, 37)
+        session.click(*QUIT_INTRODUCTION)
         session.wait_for_trace(r"^TRACE screen 6$", start=first)
 
     def test_without_an_octave_the_test_does_not_start_and_nothing_is_saved(self):

@@ -55,7 +55,7 @@ class ReplayOptions(harness.SessionTest):
                 with open(s.resource_file("soundout.raw"), "wb") as file:
                     file.write(recording)
 
-        run.start_first_user(session, prepare)
+        steps.start_first_user(session, prepare)
         run.start_test(session)
         run.answer_notes(session, 10, 12)
         session.wait_for_screen(22, 60)

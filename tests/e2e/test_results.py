@@ -76,7 +76,7 @@ class ResultsAndStatistics(harness.SessionTest):
 
     def test_statistics_page_day_statistics_and_export(self):
         session = self.session
-        run.start_first_user(session, write_days)
+        steps.start_first_user(session, write_days)
         mark = session.trace_count()
         session.click(*STATISTICS_BUTTON)
         steps.reach_screen(session, 20, start=mark)
@@ -144,7 +144,7 @@ class ResultsAndStatistics(harness.SessionTest):
 
     def test_with_one_training_day_day_1_shows_it(self):
         session = self.session
-        run.start_first_user(session, lambda s: write_finished_day(s, 0, 0, *DAYS[1]))
+        steps.start_first_user(session, lambda s: write_finished_day(s, 0, 0, *DAYS[1]))
         mark = session.trace_count()
         session.click(*STATISTICS_BUTTON)
         steps.reach_screen(session, 20, start=mark)
@@ -185,7 +185,7 @@ class ResultsAndStatistics(harness.SessionTest):
 
     def test_a_run_shows_its_verdict_and_return_chooses_new_test(self):
         session = self.session
-        run.start_first_user(session, lambda s: run.save_test_settings(s, 0, 15, 12, True))
+        steps.start_first_user(session, lambda s: run.save_test_settings(s, 0, 15, 12, True))
         run.start_test(session)
         run.answer_notes(session, 10, 12)
         session.wait_for_screen(22, 60)

@@ -13,7 +13,9 @@ from front_door_steps import (ABOUT_BUTTON, ADD_BUTTON, ADMIN_PASSWORD_FIELD, NE
 
 class UserSelectionTest(harness.SessionTest):
 
-    def add_user(self, name, low=False):
+    def add_user(self, name, slot, tessitura, low=False):
+        """Adds a user and waits until the users file has it in `slot` with `tessitura` (the screen
+        saves the new user, then its tessitura)."""
         session = self.session
         session.click(*NEW_USER_FIELD)
         time.sleep(0.3)
@@ -28,16 +30,16 @@ class UserSelectionTest(harness.SessionTest):
             session.click(*tessitura_entry(NEW_USER_TESSITURA, 2))
             time.sleep(0.3)
         session.click(*ADD_BUTTON)
-        time.sleep(0.5)
+        harness.poll(lambda: user_slot(session, slot)[::2] == (name, tessitura), 20)
 
     def test_a_user_added_with_tessitura_low_is_in_the_users_file(self):
         session = self.session
         session.start()
         install(session)
-        self.add_user("Bob", low=True)
+        self.add_user("Bob", 1, 1, low=True)
         self.assertEqual(user_slot(session, 1), ("Bob", 2, 1))
         # The new-user list keeps its choice for the next Add.
-        self.add_user("Carl")
+        self.add_user("Carl", 2, 1)
         self.assertEqual(user_slot(session, 2), ("Carl", 3, 1))
         self.assertEqual(user_slot(session, 3), ("", 0, 0))
 
@@ -45,8 +47,8 @@ class UserSelectionTest(harness.SessionTest):
         session = self.session
         session.start()
         install(session, "Maria", "secret1")
-        self.add_user("Bob")
-        self.add_user("Carl")
+        self.add_user("Bob", 1, 3)
+        self.add_user("Carl", 2, 3)
 
         alerts = Alerts(session)
         session.click(*row_delete(1))
@@ -75,7 +77,7 @@ class UserSelectionTest(harness.SessionTest):
         dismiss(session)
 
         session.click(*row_delete(1))
-        time.sleep(0.8)
+        harness.poll(lambda: user_slot(session, 1) == ("Carl", 3, 3) and user_slot(session, 2) == ("", 0, 0), 20)
         self.assertEqual(user_slot(session, 1), ("Carl", 3, 3))
         self.assertEqual(user_slot(session, 2), ("", 0, 0))
 

@@ -18,7 +18,7 @@ class VeskonTestRun(harness.SessionTest):
 
     def test_a_level_12_strip_run_reaches_the_result_screen_and_stores_its_result(self):
         session = self.session
-        run.start_first_user(session, lambda s: run.save_test_settings(s, 0, 15, 12, True))
+        steps.start_first_user(session, lambda s: run.save_test_settings(s, 0, 15, 12, True))
         run.start_test(session)
 
         def before_click(note, x, y):
@@ -53,7 +53,7 @@ class VeskonTestRun(harness.SessionTest):
 
     def test_a_key_during_get_ready_costs_no_answer(self):
         session = self.session
-        run.start_first_user(session, lambda s: run.save_test_settings(s, 0, 15, 12, True))
+        steps.start_first_user(session, lambda s: run.save_test_settings(s, 0, 15, 12, True))
         run.start_test(session)
         # A key while "Get Ready" counts down: no status bar shows, so nothing may wait for a click.
         session.wait_for_trace(r"^TRACE progress prepareExercise", 60)

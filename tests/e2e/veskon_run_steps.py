@@ -1,6 +1,6 @@
-"""Steps shared by the end-to-end tests that run the Veskon Test on the real program: a user with
-saved test settings started on the lesson choice screen, Start Test, and a run whose every note is
-answered on the distance strip at the place the test build's trace names."""
+"""Steps shared by the end-to-end tests that run the Veskon Test on the real program: a user's
+saved test settings, Start Test, and a run whose every note is answered on the distance strip at
+the place the test build's trace names."""
 
 import struct
 import time
@@ -32,22 +32,6 @@ def counter_totals(session, slot, mask):
         for i, value in enumerate(struct.unpack_from("<hhhh", block, cell * 8)):
             totals[i] += value
     return totals
-
-
-def start_first_user(session, prepare_files=None):
-    """Installs the program with its first user, ends it, lets prepare_files(session) change the
-    data files, starts the program again and starts that user: the lesson choice is shown."""
-    session.start()
-    steps.install(session)
-    session.close_window()
-    session.wait_exit()
-    if prepare_files:
-        prepare_files(session)
-    session.start()
-    steps.reach_screen(session, 3)
-    mark = session.trace_count()
-    session.click(*steps.row_name(0))
-    steps.reach_screen(session, 6, start=mark)
 
 
 def start_test(session):
