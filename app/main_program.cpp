@@ -18,6 +18,7 @@
 #include "frame/globals.h"
 #include "frame/toolkit/picture_loaders.h"
 #include "frame/toolkit/random_numbers.h"
+#include "frame/toolkit/text_field.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/window_presence.h"
@@ -83,6 +84,7 @@ void registerCallbacks() {
   glutMotionFunc(handleMotion);
   glutPassiveMotionFunc(handlePassiveMotion);
   glutEntryFunc(handleEntry);
+  holdButtonEventsWhile(textEntryClosing);
 }
 
 }  // namespace
