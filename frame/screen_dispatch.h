@@ -15,6 +15,8 @@
 #include <array>
 #include <cstdint>
 
+#include "frame/globals.h"
+
 struct ScreenRoutines {
   void (*setUp)();  // run once when the start-up loading ends; null for screens set up elsewhere
   void (*enter)();  // prepares the screen when another screen starts it afresh; null for most
@@ -27,6 +29,8 @@ struct ScreenRoutines {
 };
 
 inline constexpr int32_t ScreenCount = 26;  // screen numbers 0..25
+static_assert(ScreenCount == ScreenExitProgram + 1,
+              "the screen table has one entry per screen number; the last one ends the program");
 
 using ScreenRoutineTable = std::array<ScreenRoutines, ScreenCount>;
 

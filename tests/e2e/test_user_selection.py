@@ -119,8 +119,7 @@ class UserSelectionTest(harness.SessionTest):
         dismiss(session)
 
         session.click(*row_delete(1))
-        time.sleep(0.8)
-        self.assertEqual(user_slot(session, 1), ("Carl", 3, 3))
+        wait_for_slot(session, 1, ("Carl", 3, 3))
         self.assertEqual(user_slot(session, 2), ("", 0, 0))
 
         # Leaving the screen ends the authorisation.
