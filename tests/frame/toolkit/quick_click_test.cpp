@@ -39,15 +39,7 @@ const ScreenRoutineTable NoScreens {};
 class QuickClickTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetToolkitState();
-    PatternPendingAction = 0;
-    PatternReleasedAction = 0;
-    PatternAnimationTick = 0;
-    PatternOkCount = 0;
-    PatternChosenEntry = -1;
-    PatternName.clear();
-    PatternEndedFields = 0;
-    setUpPatternScreen();
+    resetPatternScreen();
     installScreenTable(PatternTable);
     holdButtonEventsWhile(textEntryClosing);  // as the program does
     DrawInProgress = false;
