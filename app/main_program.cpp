@@ -17,6 +17,7 @@
 #include "frame/sound/sound_device.h"
 #include "frame/toolkit/picture_loaders.h"
 #include "frame/toolkit/random_numbers.h"
+#include "frame/toolkit/text_field.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/window_presence.h"
@@ -81,6 +82,7 @@ void registerCallbacks() {
   glutMotionFunc(handleMotion);
   glutPassiveMotionFunc(handlePassiveMotion);
   glutEntryFunc(handleEntry);
+  holdButtonEventsWhile(textEntryClosing);
 }
 
 }  // namespace

@@ -2,9 +2,20 @@
 // Screen dispatch: the window callbacks hand every frame and every input event to the routines of
 // the current screen, chosen by CurrentScreen from the screen table that the program installs
 // (app/screen_table.h).
+//
+// A screen executes what a mouse button event asked for on its next frame, so two button events
+// between the same two frames would overwrite each other's pending action: a click whose press and
+// release fall into one frame would be lost. The dispatch therefore hands the screens at most one
+// mouse button event per frame. Further button events wait in a queue, in the order they came, and
+// are handed over one after each frame; motion that comes behind a waiting event is queued too
+// (consecutive moves of one kind are merged into the last), and so are keys, so that nothing
+// overtakes what came before it. With nothing waiting, keys and motion are handed over at once.
+// Every event keeps the time at which it came (`mouseEventTime`).
 
 #include <array>
 #include <cstdint>
+
+#include "frame/globals.h"
 
 struct ScreenRoutines {
   void (*setUp)();  // run once when the start-up loading ends; null for screens set up elsewhere
@@ -18,11 +29,13 @@ struct ScreenRoutines {
 };
 
 inline constexpr int32_t ScreenCount = 26;  // screen numbers 0..25
+static_assert(ScreenCount == ScreenExitProgram + 1,
+              "the screen table has one entry per screen number; the last one ends the program");
 
 using ScreenRoutineTable = std::array<ScreenRoutines, ScreenCount>;
 
-// Makes `table` the one the callbacks dispatch on. Until a table is installed every screen number
-// has no routines.
+// Makes `table` the one the callbacks dispatch on, with no input waiting. Until a table is
+// installed every screen number has no routines.
 void installScreenTable(const ScreenRoutineTable& table);
 
 // The routines of a screen number in the installed table; numbers outside 0..25 and entries of
@@ -44,3 +57,21 @@ void handleMouse(int button, int state, int x, int y);
 void handleMotion(int x, int y);
 void handlePassiveMotion(int x, int y);
 void handleEntry(int state);
+
+// The elapsed time (ms) at which the mouse or motion event now being handed over to a screen came,
+// even when it waited in the queue for a later frame; outside a handed-over event, the elapsed
+// time now.
+int32_t mouseEventTime();
+
+// How many events the queue holds. When a new one finds it full, the oldest is handed over at once
+// to make room.
+inline constexpr int32_t InputQueueCapacity = 128;
+
+// Mouse button events wait while `condition` (when set) holds: a text entry is being closed, and
+// a click that came meanwhile belongs to what follows it. A waiting button event is handed over
+// regardless after ButtonEventMaxWait frames.
+void holdButtonEventsWhile(bool (*condition)());
+inline constexpr int32_t ButtonEventMaxWait = 3;
+
+// Events waiting to be handed over (tests).
+int32_t waitingInputEvents();

@@ -4,6 +4,7 @@
 
 #include "frame/fatal_stop.h"
 #include "frame/globals.h"
+#include "frame/screen_dispatch.h"
 #include "frame/sound/sound_layer.h"
 #include "frame/sound/tone_player.h"
 #include "frame/toolkit/popup_list.h"
@@ -14,7 +15,6 @@
 #include "lessons/lesson_choice_screen.h"
 #include "lessons/note_selection_screen.h"
 #include "music/tune_engine_state.h"
-#include "platform/clock.h"
 #include "veskon/capture_driver.h"
 #include "veskon/veskon_test_state.h"
 
@@ -93,11 +93,14 @@ void recordBoard(int32_t x, int32_t py) {
   GridClickFlag = true;
 }
 
-// In the answer state a press marks the pointer pressed; a release also takes the answer's time.
+// In the answer state a press marks the pointer pressed; a release also takes the answer's time:
+// the moment of the release, even when it reached the screen a frame later. A release from before
+// the test tone began does not answer, as in the frames before the tone.
 void recordAnswerButton(int32_t& pointerState, int state, int32_t action) {
   if (state == 1) {
     pointerState = PointerReleased;
-    ClickTime = platform::elapsedMs();
+    const int32_t released = mouseEventTime();
+    ClickTime = released < ResponseStart ? 0 : released;
   } else if (state == 0) {
     pointerState = PointerPressed;
   }

@@ -195,6 +195,8 @@ void drawFieldCaret() {
   CaretX = 0;
 }
 
+bool textEntryClosing() { return EditingActive && EditDone; }
+
 bool tabToNextField() {
   stopFieldEditing();
   if (LastEditKey != KeyTab) return false;

@@ -98,6 +98,10 @@ void showEditedField(Widget& widget, int32_t tick);
 // Draws the caret decided by showEditedField, once.
 void drawFieldCaret();
 
+// An entry has ended (EditDone) but is still active: the screen's next frame finishes the field
+// and moves on (tabToNextField). A click that comes meanwhile belongs to what follows.
+bool textEntryClosing();
+
 // Ends editing and, when the last key was Tab, starts editing the focused text field or else the
 // next numbered text field along the Tab ring from EditedWidget (caret at the end). True when it
 // started editing a field. Does not move the focus.

@@ -1,5 +1,6 @@
 """The user selection screen and the about box on the real program: adding users with a
-tessitura, deleting with the administrator's authorisation, importing statistics, About."""
+tessitura, deleting with the administrator's authorisation, importing statistics, About, and
+quick clicks whose press and release come a few milliseconds apart."""
 
 import os
 import time
@@ -9,6 +10,19 @@ from front_door_steps import (ABOUT_BUTTON, ADD_BUTTON, ADMIN_PASSWORD_FIELD, NE
                               NEW_USER_TESSITURA, Alerts, dark_pixels, dismiss, install, reach_screen,
                               row_delete, row_import, tessitura_entry, timeline_day, user_slot,
                               write_statistics_file, zenity_answering)
+
+
+def quick_click(session, x, y):
+    """A press and a release of the left button 5 ms apart, well within one frame."""
+    session.move(x, y)
+    time.sleep(0.05)
+    session.xdotool("mousedown", 1, "sleep", 0.005, "mouseup", 1)
+
+
+def wait_for_slot(session, slot, expected, timeout=20):
+    harness.poll(lambda: user_slot(session, slot) == expected, timeout)
+    if user_slot(session, slot) != expected:
+        raise AssertionError("users-file slot %d holds %r, not %r" % (slot, user_slot(session, slot), expected))
 
 
 class UserSelectionTest(harness.SessionTest):
@@ -42,6 +56,31 @@ class UserSelectionTest(harness.SessionTest):
         self.add_user("Carl", 2, 1)
         self.assertEqual(user_slot(session, 2), ("Carl", 3, 1))
         self.assertEqual(user_slot(session, 3), ("", 0, 0))
+
+    def test_quick_clicks_open_the_list_choose_from_it_and_add_users(self):
+        session = self.session
+        session.start()
+        install(session)
+        # Each round opens the new user's tessitura list and chooses another entry than the round
+        # before, types a name and adds it, every click quick. Odd rounds end the name with Return
+        # first; even rounds click "Add" while the name is still being typed.
+        rounds = [("Ann", 2), ("Ben", 1), ("Cid", 0), ("Dan", 2), ("Eve", 1)]
+        for number, (name, entry) in enumerate(rounds):
+            with self.subTest(round=number):
+                quick_click(session, *NEW_USER_TESSITURA)
+                time.sleep(0.2)
+                if number == 0:
+                    session.pixels().save_png(os.path.join(harness.screenshot_folder(),
+                                                           "quick_click_list.png"))
+                quick_click(session, *tessitura_entry(NEW_USER_TESSITURA, entry))
+                time.sleep(0.2)
+                quick_click(session, *NEW_USER_FIELD)
+                time.sleep(0.3)
+                session.type_text(name)
+                if number % 2 == 1:
+                    session.xdotool("key", "Return")
+                quick_click(session, *ADD_BUTTON)
+                wait_for_slot(session, number + 1, (name, number + 2, 3 - entry))
 
     def test_deleting_needs_the_administrator_password_and_moves_the_rows_up(self):
         session = self.session
@@ -77,8 +116,7 @@ class UserSelectionTest(harness.SessionTest):
         dismiss(session)
 
         session.click(*row_delete(1))
-        harness.poll(lambda: user_slot(session, 1) == ("Carl", 3, 3) and user_slot(session, 2) == ("", 0, 0), 20)
-        self.assertEqual(user_slot(session, 1), ("Carl", 3, 3))
+        wait_for_slot(session, 1, ("Carl", 3, 3))
         self.assertEqual(user_slot(session, 2), ("", 0, 0))
 
         # Leaving the screen ends the authorisation.

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/screen_table.h"
 #include "frame/globals.h"
+#include "frame/screen_dispatch.h"
 #include "frame/toolkit/status_bar.h"
 #include "frame/toolkit/text_field.h"
 #include "lessons/lesson_choice_screen.h"
@@ -28,6 +30,7 @@ class Screen : public ::testing::Test {
     GridClickFlag = false;
     DistanceClickFlag = false;
     ClickTime = 0;
+    ResponseStart = 0;
     GridLevel = 5;
   }
   void TearDown() override {
@@ -41,6 +44,26 @@ class Screen : public ::testing::Test {
     handleVeskonTestMouse(button, state, x, WindowHeight - yFromBottom);
   }
 };
+
+// The test's pointer routines behind the window callbacks, with frames that draw nothing; a frame
+// may start the test tone.
+int32_t ToneStartsAt = -1;
+void frameStartingTheTone() {
+  if (ToneStartsAt >= 0) ResponseStart = ToneStartsAt;
+}
+ScreenRoutineTable pointerOnlyTable() {
+  ScreenRoutineTable table {};
+  table[ScreenVeskonTest] = ScreenRoutines {nullptr,
+                                            nullptr,
+                                            frameStartingTheTone,
+                                            handleVeskonTestKey,
+                                            handleVeskonTestSpecialKey,
+                                            handleVeskonTestMouse,
+                                            handleVeskonTestMotion,
+                                            handleVeskonTestPassiveMotion};
+  return table;
+}
+const ScreenRoutineTable PointerOnlyTable = pointerOnlyTable();
 
 }  // namespace
 
@@ -79,6 +102,41 @@ TEST_F(Screen, AnswerStateTakesAPressAsPressedAndOnlyAReleaseAsTheAnswerTime) {
   EXPECT_EQ(PendingAction18, 61);
   EXPECT_TRUE(GridClickFlag);
   TestDistanceTest = false;
+}
+
+TEST_F(Screen, AQuickClickAnswersWithTheTimeOfItsReleaseNotOfTheFrameThatTakesIt) {
+  installScreenTable(PointerOnlyTable);
+  CurrentScreen = ScreenVeskonTest;
+  TestDistanceTest = false;
+  lessonprogress = 5;
+  ResponseStart = 4000;
+  ToneStartsAt = -1;
+  runharness::VirtualNow = 5000;
+  handleMouse(0, 0, 300, WindowHeight - 300);
+  runharness::VirtualNow = 5010;
+  handleMouse(0, 1, 300, WindowHeight - 300);  // the same frame: it waits
+  EXPECT_EQ(GridClickState, 2);
+  EXPECT_EQ(ClickTime, 0);
+  runharness::VirtualNow = 5046;
+  displayCurrentScreen();
+  EXPECT_EQ(GridClickState, 4);
+  EXPECT_EQ(ClickTime, 5010);
+
+  // A release that came before the frame that starts the test tone does not answer, as a release
+  // before the tone never does.
+  ClickTime = 0;
+  runharness::VirtualNow = 6000;
+  displayCurrentScreen();
+  handleMouse(0, 0, 300, WindowHeight - 300);
+  runharness::VirtualNow = 6005;
+  handleMouse(0, 1, 300, WindowHeight - 300);
+  ToneStartsAt = 6046;
+  runharness::VirtualNow = 6046;
+  displayCurrentScreen();
+  EXPECT_EQ(GridClickState, 4);
+  EXPECT_EQ(ClickTime, 0);
+  ToneStartsAt = -1;
+  installScreenTable(ScreenTable);
 }
 
 TEST_F(Screen, ReferenceStateIgnoresThePointerButReturnOnTheFocusedQuitStillQuits) {

@@ -7,6 +7,7 @@
 #include "frame/toolkit/screen_pattern.h"
 #include "frame/toolkit/status_bar.h"
 #include "frame/toolkit/text_field.h"
+#include "support/toolkit_state.h"
 
 int32_t PatternPhase = 0;
 int32_t PatternPendingAction = 0;
@@ -63,6 +64,20 @@ void setUpPatternScreen() {
   createWidget(0, PatternHiddenButton, PushButton, 700, 760, 100, 118, WidgetIdle, 1, "Hide", &PatternOpener);
   createWidget(0, PatternOkButton, PushButton, 100, 160, 100, 118, WidgetIdle, 1, "OK", &PatternHiddenButton);
   PatternNameField.MaxLength = 40;
+}
+
+void resetPatternScreen() {
+  resetToolkitState();
+  PatternPendingAction = 0;
+  PatternReleasedAction = 0;
+  PatternAnimationTick = 0;
+  PatternOkCount = 0;
+  PatternChosenEntry = -1;
+  PatternName.clear();
+  PatternPassword.clear();
+  PatternEndedFields = 0;
+  PatternHiddenShown = false;
+  setUpPatternScreen();
 }
 
 void handlePatternKey(unsigned char key, int, int) {

@@ -25,6 +25,8 @@ extern std::string PatternPassword;  // the password field's finished text
 extern int32_t PatternEndedFields;   // fields ended by a click outside them
 
 void setUpPatternScreen();
+// The toolkit as the program starts it, the screen set up afresh and nothing done yet.
+void resetPatternScreen();
 void handlePatternKey(unsigned char key, int x, int y);
 void handlePatternSpecialKey(int key, int x, int y);
 void handlePatternMouse(int button, int state, int x, int y);

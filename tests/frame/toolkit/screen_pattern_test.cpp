@@ -17,19 +17,7 @@ namespace {
 
 class ScreenPatternTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    resetToolkitState();
-    PatternPendingAction = 0;
-    PatternReleasedAction = 0;
-    PatternAnimationTick = 0;
-    PatternOkCount = 0;
-    PatternChosenEntry = -1;
-    PatternName.clear();
-    PatternPassword.clear();
-    PatternEndedFields = 0;
-    PatternHiddenShown = false;
-    setUpPatternScreen();
-  }
+  void SetUp() override { resetPatternScreen(); }
 
   // A press and a release of a button at (x, py), py counted from the bottom.
   static void click(int x, int py, int button = 0) {
