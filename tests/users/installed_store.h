@@ -59,10 +59,9 @@ class InstalledStore : public StoreFolder {
     loadScoreFile();
   }
 
-  // The timeline table's memory given back, as in a program that has just started, so that the
-  // next load fills it in large pages. A new installation leaves a few small pages all over the
-  // table (its dates), and a table in small pages makes every fork and reload of a test that does
-  // hundreds of them slow. The table's content is gone: a load must follow.
+  // The timeline table's memory given back, as in a program that has just started: a fork of a
+  // test that does hundreds of them copies only what the table holds. The table's content is
+  // gone: a load must follow.
   static void releaseTimeLineTable() {
     const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
     const auto first = reinterpret_cast<uintptr_t>(TimeLineTable.data());

@@ -20,6 +20,7 @@
 #include "frame/globals.h"
 #include "users/data_file_journal.h"
 #include "users/day_date.h"
+#include "users/timeline_pages.h"
 #include "users/user_records.h"
 
 namespace storetest {
@@ -29,7 +30,7 @@ inline int32_t injectedToday() { return Today; }
 
 inline void zeroTables() {
   std::memset(static_cast<void*>(UsersTable.data()), 0, sizeof UsersTable);
-  std::memset(static_cast<void*>(TimeLineTable.data()), 0, sizeof TimeLineTable);
+  timelinepages::clearBytes(0, TimeLineFileSize);  // without making the system hand out 290 MB
   std::memset(static_cast<void*>(ScoreTable.data()), 0, sizeof ScoreTable);
   UsedUserIds = 0;
 }
