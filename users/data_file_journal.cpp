@@ -14,6 +14,7 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 #include "frame/fatal_stop.h"
@@ -117,29 +118,30 @@ const TimeLineDay& dayAt(int32_t index) {
 
 // Calls `use(data, offset, length)` for the runs of a range of a table, in order: one run for the
 // users and score tables; for the timeline, the runs of pages the process holds (read from the
-// table) and the pages between them (zeros, without reading the table).
+// table) and the runs of pages between them (zeros, without reading the table), so that a day
+// goes to the disk in a few writes whichever of its pages are held.
 template <typename Use>
 bool forEachRun(DataFile file, int64_t offset, int64_t length, Use use) {
   if (file != DataFile::TimeLine) return use(tableBytes(file) + offset, offset, length);
+  static const std::vector<uint8_t> zeros(static_cast<std::size_t>(DayBytes), 0);
   const timelinepages::HeldPages held(offset, length);
   const uint8_t* const table = tableBytes(file);
   int64_t runStart = offset;
   int64_t runLength = 0;
+  bool zeroRun = false;
+  const auto flush = [&] { return runLength == 0 || use(zeroRun ? zeros.data() : table + runStart, runStart, runLength); };
   const bool done = timelinepages::forEachPiece(held, table, offset, length, [&](const uint8_t* data, int64_t size) {
-    if (data == table + runStart + runLength && data != timelinepages::zeroPage()) {
-      runLength += size;
-      return true;
+    const bool zero = data == timelinepages::zeroPage();
+    if (runLength > 0 && (zero != zeroRun || (zero && runLength + size > DayBytes))) {
+      if (!flush()) return false;
+      runStart += runLength;
+      runLength = 0;
     }
-    if (runLength > 0 && !use(table + runStart, runStart, runLength)) return false;
-    const int64_t at = runStart + runLength;
-    runStart = at + size;
-    runLength = 0;
-    if (data == timelinepages::zeroPage()) return use(data, at, size);
-    runStart = at;
-    runLength = size;
+    zeroRun = zero;
+    runLength += size;
     return true;
   });
-  return done && (runLength == 0 || use(table + runStart, runStart, runLength));
+  return done && flush();
 }
 
 std::string resourcePath(const char* name) {
