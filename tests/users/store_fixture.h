@@ -182,8 +182,8 @@ inline const DiskRoutines& memoryOnlyDisk() {
 inline uint64_t tablesDigest(int32_t timeLineSlots = UserSlotCount) {
   uint64_t digest = fingerprintOf(UsersTable.data(), sizeof UsersTable);
   for (int32_t slot = 0; slot < timeLineSlots; ++slot) {
-    const UserTimeLine& days = TimeLineTable[static_cast<std::size_t>(slot)];
-    digest = digest * 31 + fingerprintOf(days.data(), sizeof days);
+    // Without reading the timeline's pages the process does not hold.
+    digest = digest * 31 + timelinepages::fingerprint(slot * TimeLineSlotSize, TimeLineSlotSize);
   }
   return digest * 31 + fingerprintOf(ScoreTable.data(), sizeof ScoreTable);
 }
