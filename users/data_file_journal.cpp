@@ -14,11 +14,13 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 #include "frame/fatal_stop.h"
 #include "frame/globals.h"
 #include "platform/paths.h"
+#include "users/timeline_pages.h"
 #include "users/user_records.h"
 
 namespace {
@@ -89,9 +91,43 @@ uint8_t* tableBytes(DataFile file) {
 
 int64_t fileSize(DataFile file) { return FileSizes[static_cast<std::size_t>(file)]; }
 
+// The fingerprint of a day as it is in the table (pages the process does not hold read as zeros).
+uint64_t dayFingerprint(int32_t index) { return timelinepages::fingerprint(index * DayBytes, DayBytes); }
+uint64_t dayFingerprint(const timelinepages::HeldPages& held, int32_t index) {
+  return timelinepages::fingerprint(held, index * DayBytes, DayBytes);
+}
+
 const TimeLineDay& dayAt(int32_t index) {
   return TimeLineTable[static_cast<std::size_t>(index / TimeLineDayCount)]
                       [static_cast<std::size_t>(index % TimeLineDayCount)];
+}
+
+// Calls `use(data, offset, length)` for the runs of a range of a table, in order: one run for the
+// users and score tables; for the timeline, the runs of pages the process holds (read from the
+// table) and the runs of pages between them (zeros, without reading the table), so that a day
+// goes to the disk in a few writes whichever of its pages are held.
+template <typename Use>
+bool forEachRun(DataFile file, int64_t offset, int64_t length, Use use) {
+  if (file != DataFile::TimeLine) return use(tableBytes(file) + offset, offset, length);
+  static const std::vector<uint8_t> zeros(static_cast<std::size_t>(DayBytes), 0);
+  const timelinepages::HeldPages held(offset, length);
+  const uint8_t* const table = tableBytes(file);
+  int64_t runStart = offset;
+  int64_t runLength = 0;
+  bool zeroRun = false;
+  const auto flush = [&] { return runLength == 0 || use(zeroRun ? zeros.data() : table + runStart, runStart, runLength); };
+  const bool done = timelinepages::forEachPiece(held, table, offset, length, [&](const uint8_t* data, int64_t size) {
+    const bool zero = data == timelinepages::zeroPage();
+    if (runLength > 0 && (zero != zeroRun || (zero && runLength + size > DayBytes))) {
+      if (!flush()) return false;
+      runStart += runLength;
+      runLength = 0;
+    }
+    zeroRun = zero;
+    runLength += size;
+    return true;
+  });
+  return done && flush();
 }
 
 std::string resourcePath(const char* name) {
@@ -294,14 +330,12 @@ void addDayChanges(int32_t index, int32_t known) {
     addEntry(DataFile::TimeLine, start, DayBytes);
     return;
   }
-  const auto* now = reinterpret_cast<const uint8_t*>(&dayAt(index));
-  const auto* onDisk = reinterpret_cast<const uint8_t*>(&dayAt(known));
+  const int64_t knownStart = known * DayBytes;
   std::array<JournalEntry, MaximumRunsPerDay> runs {};
   int32_t runCount = 0;
   for (int64_t offset = start; offset < start + DayBytes;) {
     const int64_t end = std::min(start + DayBytes, (offset / ComparePiece + 1) * ComparePiece);
-    const auto at = static_cast<std::size_t>(offset - start);
-    if (std::memcmp(now + at, onDisk + at, static_cast<std::size_t>(end - offset)) != 0) {
+    if (!timelinepages::rangesEqual(offset, knownStart + (offset - start), end - offset)) {
       JournalEntry* last = runCount > 0 ? &runs[static_cast<std::size_t>(runCount - 1)] : nullptr;
       if (last && (last->offset + last->length == offset || runCount == MaximumRunsPerDay)) {
         last->length = end - last->offset;  // over the equal pieces between, when the runs are used up
@@ -319,9 +353,10 @@ void addDayChanges(int32_t index, int32_t known) {
 void collectTimeLineChanges(bool wholeTimeLine) {
   WrittenDays.reset();
   ComparedDays.reset();
+  const timelinepages::HeldPages held(0, wholeTimeLine ? TimeLineFileSize : 0);
   for (int32_t index = 0; index < DayCount; ++index) {
     if (!wholeTimeLine && !ChangedDays.test(static_cast<std::size_t>(index))) continue;
-    const uint64_t fingerprint = fingerprintOf(&dayAt(index), DayBytes);
+    const uint64_t fingerprint = wholeTimeLine ? dayFingerprint(held, index) : dayFingerprint(index);
     NewFingerprints[static_cast<std::size_t>(index)] = fingerprint;
     ComparedDays.set(static_cast<std::size_t>(index));
     if (fingerprint == DayFingerprints[static_cast<std::size_t>(index)]) continue;
@@ -381,7 +416,8 @@ void writeJournal(const std::string& journal, const FileStops& stops) {
       putU64(entryHeader.data() + 8, static_cast<uint64_t>(entry.offset));
       putU64(entryHeader.data() + 16, static_cast<uint64_t>(entry.length));
       written = writer.put(entryHeader.data(), EntryHeaderBytes) &&
-                writer.put(tableBytes(entry.file) + entry.offset, entry.length);
+                forEachRun(entry.file, entry.offset, entry.length,
+                           [&writer](const uint8_t* data, int64_t, int64_t length) { return writer.put(data, length); });
     }
     written = written && writer.finish() && Disk.syncFile(file.fd()) == 0;
     if (!written) error = errno;
@@ -410,7 +446,10 @@ void writeInPlace(const FileStops& stops) {
         stopForFile(stops.opening, path, errno);
       }
     }
-    if (!writeAll(targets[fileIndex].fd(), tableBytes(entry.file) + entry.offset, entry.length, entry.offset)) {
+    const int fd = targets[fileIndex].fd();
+    if (!forEachRun(entry.file, entry.offset, entry.length, [fd](const uint8_t* data, int64_t offset, int64_t length) {
+          return writeAll(fd, data, length, offset);
+        })) {
       JournalPending = true;
       stopForFile(stops.transfer, path, errno);
     }
@@ -445,18 +484,20 @@ void rememberFile(DataFile file) {
   switch (file) {
     case DataFile::Users: UsersOnDisk = UsersTable; break;
     case DataFile::Score: ScoresOnDisk = ScoreTable; break;
-    case DataFile::TimeLine:
+    case DataFile::TimeLine: {
+      const timelinepages::HeldPages held(0, TimeLineFileSize);
       for (int32_t index = 0; index < DayCount; ++index) {
-        DayFingerprints[static_cast<std::size_t>(index)] = fingerprintOf(&dayAt(index), DayBytes);
+        DayFingerprints[static_cast<std::size_t>(index)] = dayFingerprint(held, index);
       }
       ChangedDays.reset();
       break;
+    }
   }
 }
 
 // After emptyTimeLineTable: every day is the same empty day.
 void rememberEmptyTimeLine() {
-  DayFingerprints.fill(fingerprintOf(&dayAt(0), DayBytes));
+  DayFingerprints.fill(dayFingerprint(0));
   ChangedDays.reset();
 }
 
@@ -596,25 +637,12 @@ void writeNewFile(DataFile file, const std::string& path, const FileStops& stops
 }
 
 // Makes every day of TimeLineTable an empty day (EmptyDayDate, every other byte zero) touching
-// little memory: the table's whole pages are given back to the system, which hands out zeroed
-// pages again when they are next used, and only the pages with a date are written. Clearing the
-// 290 MB by hand would make the system find and zero every page of it (seconds on some
-// machines). Small pages only: a large page would have to be zeroed whole for each date.
+// little memory: the table's pages are given back to the system, which hands out zeroed pages
+// again when they are next used, and only the pages with a date are written. Clearing the 290 MB
+// by hand would make the system find and zero every page of it (seconds on some machines).
 void emptyTimeLineTable() {
-  auto* const table = tableBytes(DataFile::TimeLine);
-  const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
-  const auto first = reinterpret_cast<uintptr_t>(table);
-  const uintptr_t last = first + static_cast<uintptr_t>(TimeLineFileSize);
-  const uintptr_t start = (first + page - 1) & ~(page - 1);
-  const uintptr_t end = last & ~(page - 1);
-  bool cleared = false;
-  if (end > start) {
-    std::memset(table, 0, start - first);
-    std::memset(reinterpret_cast<void*>(end), 0, last - end);
-    ::madvise(reinterpret_cast<void*>(start), end - start, MADV_NOHUGEPAGE);
-    cleared = ::madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED) == 0;
-  }
-  if (!cleared) std::memset(table, 0, static_cast<std::size_t>(TimeLineFileSize));
+  timelinepages::adviseSmallPages();
+  timelinepages::clearBytes(0, TimeLineFileSize);
   for (UserTimeLine& days : TimeLineTable) {
     for (TimeLineDay& day : days) day.DayDate = EmptyDayDate;
   }
@@ -728,16 +756,6 @@ void recoverInterruptedSave(const FileStops& stops) {
 
 namespace {
 
-// The tables live for the whole run and the timeline alone is 290 MB: backed by 2 MB pages where
-// the system offers them, the first load fills it with a few hundred page faults instead of
-// seventy thousand. Only advice: where it is refused, nothing changes.
-void adviseLargePages(uint8_t* table, int64_t size) {
-  constexpr uintptr_t LargePage = 2u << 20;
-  const auto start = (reinterpret_cast<uintptr_t>(table) + LargePage - 1) & ~(LargePage - 1);
-  const auto end = (reinterpret_cast<uintptr_t>(table) + static_cast<uintptr_t>(size)) & ~(LargePage - 1);
-  if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
-}
-
 // Opens a data file for loading: a missing name, a file that cannot be opened and a file of the
 // wrong size are stops naming it. Returns the file's path.
 std::string openForLoading(DataFile file, const FileStops& stops, FileHandle& handle) {
@@ -752,7 +770,6 @@ std::string openForLoading(DataFile file, const FileStops& stops, FileHandle& ha
         0, stops.transfer,
         path + " holds " + std::to_string(status.st_size) + " bytes, not " + std::to_string(fileSize(file)));
   }
-  adviseLargePages(tableBytes(file), fileSize(file));
   return path;
 }
 
@@ -770,20 +787,24 @@ struct BackgroundLoad {
 BackgroundLoad Background;
 std::atomic<bool> BackgroundAsked {false};
 
+// Reads a whole data file into its table; the timeline only where the file holds data (see
+// timeline_pages.h). `keepGoing` is asked between pieces of the timeline. False with errno set
+// when reading fails.
+bool readTable(DataFile file, int fd, bool (*keepGoing)()) {
+  if (file == DataFile::TimeLine) return timelinepages::loadFile(fd, keepGoing);
+  return readAll(fd, tableBytes(file), fileSize(file), 0);
+}
+
+bool alwaysGoOn() { return true; }
+
 void readInBackground() {
   // In pieces, so that a program ending meanwhile waits for one piece at the most.
-  constexpr int64_t Piece = 16 << 20;
-  uint8_t* const table = tableBytes(Background.file);
-  const int64_t size = fileSize(Background.file);
-  for (int64_t offset = 0; offset < size; offset += Piece) {
-    if (BackgroundAsked.load()) return;
-    if (!readAll(Background.handle.fd(), table + offset, std::min(Piece, size - offset), offset)) {
-      Background.error = errno;
-      Background.failed = true;
-      return;
-    }
+  if (!readTable(Background.file, Background.handle.fd(), [] { return !BackgroundAsked.load(); })) {
+    Background.error = errno;
+    Background.failed = true;
+    return;
   }
-  rememberFile(Background.file);
+  if (!BackgroundAsked.load()) rememberFile(Background.file);
 }
 
 // Run at the program's end too (registered after this module's state was built, so before that
@@ -799,7 +820,7 @@ void loadDataFile(DataFile file, const FileStops& stops) {
   if (Background.file == file) finishLoadingDataFile();
   FileHandle handle(-1);
   const std::string path = openForLoading(file, stops, handle);
-  if (!readAll(handle.fd(), tableBytes(file), fileSize(file), 0)) stopForFile(stops.transfer, path, errno);
+  if (!readTable(file, handle.fd(), alwaysGoOn)) stopForFile(stops.transfer, path, errno);
   rememberFile(file);
 }
 

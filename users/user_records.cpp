@@ -1,8 +1,9 @@
 #include "users/user_records.h"
 
 std::array<UserRecord, UserSlotCount> UsersTable {};
-// Static storage: the 290,688,000 bytes are zero pages until a file is read into them.
-std::array<UserTimeLine, UserSlotCount> TimeLineTable {};
+// Static storage, starting on a page: the 290,688,000 bytes cost no memory until they are used
+// (see timeline_pages.h).
+alignas(4096) std::array<UserTimeLine, UserSlotCount> TimeLineTable {};
 std::array<ScoreRecord, LessonCount> ScoreTable {};
 uint32_t UsedUserIds = 0;
 

@@ -180,7 +180,7 @@ static_assert(ScoreFileSize == 544);
 // The in-memory tables, zero at program start and alive for the whole run. The data files are
 // read into them at start-up and each store operation writes what it changed back.
 extern std::array<UserRecord, UserSlotCount> UsersTable;       // index = slot
-extern std::array<UserTimeLine, UserSlotCount> TimeLineTable;  // [slot][day], 290,688,000 bytes
+alignas(4096) extern std::array<UserTimeLine, UserSlotCount> TimeLineTable;  // [slot][day], 290,688,000 bytes, page-aligned
 extern std::array<ScoreRecord, LessonCount> ScoreTable;        // index = lesson - 1
 extern uint32_t UsedUserIds;                                   // bit n is set while user ID n (1..10) belongs to a user
 

@@ -10,6 +10,7 @@
 #include "users/data_file_journal.h"
 #include "users/day_date.h"
 #include "users/score_store.h"
+#include "users/timeline_pages.h"
 
 namespace {
 
@@ -38,9 +39,19 @@ uint32_t idBit(int32_t id) { return 1u << static_cast<uint32_t>(id); }
 UserRecord& userOfSlot(int32_t slot) { return UsersTable[static_cast<std::size_t>(slot)]; }
 UserTimeLine& timeLineOfSlot(int32_t slot) { return TimeLineTable[static_cast<std::size_t>(slot)]; }
 
-void clearDay(TimeLineDay& day) {
-  std::memset(static_cast<void*>(&day), 0, sizeof day);
-  day.DayDate = EmptyDayDate;
+int64_t tableOffset(const void* at) {
+  return reinterpret_cast<const uint8_t*>(at) - reinterpret_cast<const uint8_t*>(TimeLineTable.data());
+}
+
+// Empties days without touching memory their pages do not hold (see timeline_pages.h).
+void clearDays(TimeLineDay* first, int32_t count) {
+  timelinepages::clearBytes(tableOffset(first), count * static_cast<int64_t>(sizeof(TimeLineDay)));
+  for (int32_t day = 0; day < count; ++day) first[day].DayDate = EmptyDayDate;
+}
+
+// Copies days over others (the ranges may overlap) the same way.
+void moveDays(TimeLineDay* to, const TimeLineDay* from, int32_t count) {
+  timelinepages::moveBytes(tableOffset(to), tableOffset(from), count * static_cast<int64_t>(sizeof(TimeLineDay)));
 }
 
 // Saves what a user operation changed: the users table and the timeline days it named.
@@ -135,7 +146,7 @@ void initUserRecord(int32_t slot) {
 void clearUserTimeLine(int32_t slot) {
   if (!isSlot(slot)) return;
   userOfSlot(slot).HundredthDayAnnounced = 0;
-  for (TimeLineDay& day : timeLineOfSlot(slot)) clearDay(day);
+  clearDays(timeLineOfSlot(slot).data(), TimeLineDayCount);
   markTimeLineSlotChanged(slot);
 }
 
@@ -188,7 +199,7 @@ bool deleteUser(int32_t id) {
     // Close the gap: the users after the slot move up with their timelines; slot 5 ends free.
     for (int32_t target = slot; target <= LastUserSlot; ++target) {
       userOfSlot(target) = userOfSlot(target + 1);
-      timeLineOfSlot(target) = timeLineOfSlot(target + 1);
+      moveDays(timeLineOfSlot(target).data(), timeLineOfSlot(target + 1).data(), TimeLineDayCount);
       markTimeLineSlotChanged(target);
     }
     freeSlot(LastUserSlot);
@@ -258,8 +269,8 @@ bool recordDailyResult(int32_t id, int32_t score, int32_t octaveMask, double max
   }
   if (index < 0) {
     // All days hold earlier dates: the oldest day is dropped and day 99 becomes today's.
-    std::copy(days.begin() + 1, days.end(), days.begin());
-    clearDay(days[LastDay]);
+    moveDays(days.data(), days.data() + 1, LastDay);
+    clearDays(&days[LastDay], 1);
     markTimeLineSlotChanged(slot);
     index = LastDay;
   }

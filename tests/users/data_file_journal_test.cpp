@@ -55,7 +55,7 @@ class SafeSaves : public InstalledStore {
   static void goBack(const TablesCopy& copy) {
     useDiskRoutines(realDiskRoutines());
     UsersTable = copy.users;
-    TimeLineTable = copy.timeLine;
+    storetest::copyTimeLineIn(copy.timeLine);
     ScoreTable = copy.scores;
     UsedUserIds = copy.usedIds;
     saveUsersFile();

@@ -2,6 +2,7 @@
 // A new installation in a private data folder: the administrator "Admin" (ID 1, slot 0) with the
 // password "secret1", empty timelines, fresh scores.
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -32,11 +33,39 @@ struct TablesCopy {
   uint32_t usedIds;
 };
 
+// The timeline table copied without reading the pages the process does not hold (they are zeros).
+inline void copyTimeLineOut(std::array<UserTimeLine, UserSlotCount>& to) {
+  auto* const out = reinterpret_cast<uint8_t*>(to.data());
+  const timelinepages::HeldPages held(0, TimeLineFileSize);
+  int64_t offset = 0;
+  timelinepages::forEachPiece(held, reinterpret_cast<const uint8_t*>(TimeLineTable.data()), 0, TimeLineFileSize,
+                              [&](const uint8_t* data, int64_t size) {
+                                std::memcpy(out + offset, data, static_cast<std::size_t>(size));
+                                offset += size;
+                                return true;
+                              });
+}
+
+// A copy put back into the timeline table without writing zeros over pages the process does not
+// hold (which would make it hold them: a fork of the test would then copy 290 MB).
+inline void copyTimeLineIn(const std::array<UserTimeLine, UserSlotCount>& from) {
+  const auto* const in = reinterpret_cast<const uint8_t*>(from.data());
+  auto* const table = reinterpret_cast<uint8_t*>(TimeLineTable.data());
+  const timelinepages::HeldPages held(0, TimeLineFileSize);
+  constexpr int64_t Page = timelinepages::PageBytes;
+  for (int64_t offset = 0; offset < TimeLineFileSize; offset += Page) {
+    const auto size = static_cast<std::size_t>(std::min(Page, TimeLineFileSize - offset));
+    if (held.held(offset) || std::memcmp(in + offset, timelinepages::zeroPage(), size) != 0) {
+      std::memcpy(table + offset, in + offset, size);
+    }
+  }
+}
+
 // The tables as they are now (on the heap: the timeline table alone is 290 MB).
 inline std::unique_ptr<TablesCopy> copyTables() {
   auto copy = std::make_unique<TablesCopy>();
   copy->users = UsersTable;
-  copy->timeLine = TimeLineTable;
+  copyTimeLineOut(copy->timeLine);
   copy->scores = ScoreTable;
   copy->usedIds = UsedUserIds;
   return copy;
@@ -59,10 +88,9 @@ class InstalledStore : public StoreFolder {
     loadScoreFile();
   }
 
-  // The timeline table's memory given back, as in a program that has just started, so that the
-  // next load fills it in large pages. A new installation leaves a few small pages all over the
-  // table (its dates), and a table in small pages makes every fork and reload of a test that does
-  // hundreds of them slow. The table's content is gone: a load must follow.
+  // The timeline table's memory given back, as in a program that has just started: a fork of a
+  // test that does hundreds of them copies only what the table holds. The table's content is
+  // gone: a load must follow.
   static void releaseTimeLineTable() {
     const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
     const auto first = reinterpret_cast<uintptr_t>(TimeLineTable.data());

@@ -70,8 +70,8 @@ class PowerLossTest : public InstalledStore {
     commitDataFiles(CommitUsers | CommitTimeLineDays | CommitScores, FileStops {3257, 3258, 3259});
   }
 
-  // A new installation leaves its dates in small pages all over the timeline table: the table is
-  // loaded afresh into large pages (some hundred page faults a trial instead of seventy thousand).
+  // The timeline table is given back and loaded afresh: it then holds only the pages of what the
+  // file holds, whatever the trial before it touched.
   static void freshTimeLinePages() {
     releaseTimeLineTable();
     reloadFromDisk();

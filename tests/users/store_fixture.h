@@ -20,6 +20,7 @@
 #include "frame/globals.h"
 #include "users/data_file_journal.h"
 #include "users/day_date.h"
+#include "users/timeline_pages.h"
 #include "users/user_records.h"
 
 namespace storetest {
@@ -29,7 +30,7 @@ inline int32_t injectedToday() { return Today; }
 
 inline void zeroTables() {
   std::memset(static_cast<void*>(UsersTable.data()), 0, sizeof UsersTable);
-  std::memset(static_cast<void*>(TimeLineTable.data()), 0, sizeof TimeLineTable);
+  timelinepages::clearBytes(0, TimeLineFileSize);  // without making the system hand out 290 MB
   std::memset(static_cast<void*>(ScoreTable.data()), 0, sizeof ScoreTable);
   UsedUserIds = 0;
 }
@@ -183,8 +184,8 @@ inline const DiskRoutines& memoryOnlyDisk() {
 inline uint64_t tablesDigest(int32_t timeLineSlots = UserSlotCount) {
   uint64_t digest = fingerprintOf(UsersTable.data(), sizeof UsersTable);
   for (int32_t slot = 0; slot < timeLineSlots; ++slot) {
-    const UserTimeLine& days = TimeLineTable[static_cast<std::size_t>(slot)];
-    digest = digest * 31 + fingerprintOf(days.data(), sizeof days);
+    // Without reading the timeline's pages the process does not hold.
+    digest = digest * 31 + timelinepages::fingerprint(slot * TimeLineSlotSize, TimeLineSlotSize);
   }
   return digest * 31 + fingerprintOf(ScoreTable.data(), sizeof ScoreTable);
 }

@@ -157,8 +157,8 @@ class KillTest : public InstalledStore {
       TimeLineTable[0][static_cast<std::size_t>(d)].DayCounters[7] = storetest::counterBlock(static_cast<int16_t>(d));
     }
     saveUsersFile();
-    // Each round forks a child that shares the 290 MB timeline table, and then reloads the table:
-    // on large pages that costs some hundred page faults a round instead of some seventy thousand.
+    // Each round forks a child that shares the timeline table, and then reloads the table: loaded
+    // afresh, it holds only the pages of what the file holds, which keeps the forks cheap.
     releaseTimeLineTable();
     reloadFromDisk();
     useDiskRoutines(storetest::unsyncedDisk());

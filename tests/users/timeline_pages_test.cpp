@@ -1,0 +1,218 @@
+// The timeline table costs memory only for the pages that hold something: loading reads only what
+// the file holds, and fingerprints, comparisons, copies, clears and saves take the pages the
+// process does not hold as zeros without touching them.
+
+#include <array>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "installed_store.h"
+#include "users/timeline_pages.h"
+
+namespace {
+
+using storetest::FileBytes;
+using storetest::InstalledStore;
+using storetest::Today;
+using timelinepages::PageBytes;
+
+uint8_t* tableBytes() { return reinterpret_cast<uint8_t*>(TimeLineTable.data()); }
+
+// Where the system does not tell which pages the process holds, every page counts as held.
+bool pagesAreTold() {
+  timelinepages::clearBytes(0, 8 * PageBytes);
+  tableBytes()[5 * PageBytes] = 1;
+  const timelinepages::HeldPages held(0, 8 * PageBytes);
+  const bool told = held.held(5 * PageBytes) && !held.held(0);
+  tableBytes()[5 * PageBytes] = 0;
+  return told;
+}
+
+class TimeLinePages : public InstalledStore {};
+
+// A stretch of the table laid out page by page: 'n' never written, 'z' written with zeros, 'd'
+// written with data. Returns the same stretch as plain bytes.
+std::vector<uint8_t> layPages(int64_t offset, const std::string& pattern, uint8_t seed) {
+  timelinepages::clearBytes(offset, static_cast<int64_t>(pattern.size()) * PageBytes);
+  std::vector<uint8_t> bytes(pattern.size() * PageBytes, 0);
+  for (std::size_t page = 0; page < pattern.size(); ++page) {
+    uint8_t* at = tableBytes() + offset + static_cast<int64_t>(page) * PageBytes;
+    if (pattern[page] == 'z') std::memset(at, 0, PageBytes);
+    if (pattern[page] == 'd') {
+      for (int64_t i = 0; i < PageBytes; i += 61) {
+        at[i] = static_cast<uint8_t>(seed + page + static_cast<std::size_t>(i));
+        bytes[page * PageBytes + static_cast<std::size_t>(i)] = at[i];
+      }
+    }
+  }
+  return bytes;
+}
+
+TEST_F(TimeLinePages, FingerprintsAndComparisonsDependOnTheBytesOnly) {
+  constexpr int64_t A = 100 * PageBytes;
+  constexpr int64_t B = 300 * PageBytes + 1024;  // not on a page: the pieces fall differently
+  struct Case {
+    const char* first;
+    const char* second;
+    bool equal;
+  };
+  const std::array<Case, 4> cases {{
+      {"nnnn", "zzzz", true},  // never written and written with zeros are the same bytes
+      {"nznn", "nnnz", true},
+      {"ndnn", "nnnn", false},
+      {"nddn", "nddn", true},
+  }};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + " / " + c.second);
+    const auto first = layPages(A, c.first, 7);
+    const auto second = layPages(B, c.second, 7);
+    // The second stretch, laid on no page boundary, is compared over the first one's length.
+    const int64_t length = 4 * PageBytes - 1024;
+    EXPECT_EQ(timelinepages::rangesEqual(A, B, length),
+              std::memcmp(first.data(), second.data(), static_cast<std::size_t>(length)) == 0);
+    EXPECT_EQ(timelinepages::fingerprint(A, length) == timelinepages::fingerprint(B, length), c.equal);
+  }
+}
+
+TEST_F(TimeLinePages, MovesAndClearsGiveWhatPlainMemoryWould) {
+  constexpr int64_t Base = 1000 * PageBytes;
+  struct Case {
+    const char* pattern;
+    int64_t to;
+    int64_t from;
+    int64_t length;
+  };
+  const std::array<Case, 4> cases {{
+      {"dndnzdnn", 100, 3 * PageBytes + 200, 4 * PageBytes + 8},           // down, overlapping
+      {"dndnzdnn", 3 * PageBytes + 200, 100, 4 * PageBytes + 8},           // up, overlapping
+      {"nnnnddzn", 512, 5 * PageBytes - 64, 2 * PageBytes},               // from data onto nothing
+      {"ddddnnnn", 4 * PageBytes + 16, 8, 3 * PageBytes + 8},              // from data onto data
+  }};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    std::vector<uint8_t> expected = layPages(Base, c.pattern, 3);
+    std::memmove(expected.data() + c.to, expected.data() + c.from, static_cast<std::size_t>(c.length));
+    timelinepages::moveBytes(Base + c.to, Base + c.from, c.length);
+    EXPECT_EQ(std::memcmp(tableBytes() + Base, expected.data(), expected.size()), 0);
+
+    std::memset(expected.data() + 300, 0, 5 * PageBytes);
+    timelinepages::clearBytes(Base + 300, 5 * PageBytes);
+    EXPECT_EQ(std::memcmp(tableBytes() + Base, expected.data(), expected.size()), 0);
+  }
+}
+
+// Two training days in a user's timeline, saved: the file is sparse.
+void trainTwoDays() {
+  const int32_t id = addUser("Vera");
+  ASSERT_GT(id, 0);
+  Today = 45001;
+  recordDailyResult(id, 30, 7, 850.0, 3, storetest::counterBlock(11));
+  Today = 45002;
+  recordDailyResult(id, 45, 5, 640.0, 4, storetest::counterBlock(23));
+}
+
+// What the next start does with the file: load it, add a user who trains a day, train a third day
+// for the first user, delete her (the new user moves into her slot) and save the whole timeline.
+// Returns the timeline file's fingerprint afterwards and, in `firstDate`, the date of slot 1's day 0.
+uint64_t loadTrainAndSave(double& firstDate) {
+  timelinepages::clearBytes(0, TimeLineFileSize);
+  loadUsersFile();
+  Today = 45003;
+  const int32_t ivo = addUser("Ivo");
+  recordDailyResult(ivo, 50, 3, 500.0, 5, storetest::counterBlock(31));
+  recordDailyResult(2, 60, 7, 400.0, 6, storetest::counterBlock(41));
+  deleteUser(2);
+  saveUsersFile();
+  const FileBytes file(dataFilePath(DataFile::TimeLine));
+  EXPECT_EQ(file.size(), static_cast<std::size_t>(TimeLineFileSize));
+  if (file.size() != static_cast<std::size_t>(TimeLineFileSize)) return 0;
+  std::memcpy(&firstDate, file.data() + TimeLineSlotSize, sizeof firstDate);
+  return fingerprintOf(file.data(), file.size());
+}
+
+// Copies a timeline file: sparse (only the megabytes that are not all zeros) or with the first
+// `denseBytes` written whole, zeros included.
+void copyFile(const std::string& from, const std::string& to, int64_t denseBytes) {
+  static const std::vector<uint8_t> zeros(1 << 20, 0);
+  const FileBytes source(from);
+  const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(source.size())), 0);
+  constexpr std::size_t Piece = 1 << 20;
+  for (std::size_t offset = 0; offset < source.size(); offset += Piece) {
+    const std::size_t length = std::min(Piece, source.size() - offset);
+    const bool zero = std::memcmp(source.data() + offset, zeros.data(), length) == 0;
+    if (zero && static_cast<int64_t>(offset) >= denseBytes) continue;
+    ASSERT_EQ(::pwrite(fd, source.data() + offset, length, static_cast<off_t>(offset)), static_cast<ssize_t>(length));
+  }
+  ::close(fd);
+}
+
+TEST_F(TimeLinePages, SparseDenseAndWholeReadLoadsGiveTheSameSaves) {
+  trainTwoDays();
+  const std::string timeLine = dataFilePath(DataFile::TimeLine);
+  const std::string users = dataFilePath(DataFile::Users);
+  const std::string kept = folder_ + "/TimeLine.kept";
+  const std::string keptUsers = folder_ + "/UsersFile.kept";
+  std::filesystem::copy_file(users, keptUsers);
+  copyFile(timeLine, kept, 0);
+
+  // Dense: the users' slots written whole, zeros and all, as a file saved whole would be.
+  constexpr int64_t Dense = 3 * TimeLineSlotSize;
+  struct Way {
+    const char* name;
+    int64_t denseBytes;
+    bool extents;
+  };
+  const std::array<Way, 4> ways {{
+      {"sparse, data extents", 0, true},
+      {"sparse, whole read", 0, false},
+      {"dense, data extents", Dense, true},
+      {"dense, whole read", Dense, false},
+  }};
+  uint64_t first = 0;
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    copyFile(kept, timeLine, way.denseBytes);
+    std::filesystem::copy_file(keptUsers, users, std::filesystem::copy_options::overwrite_existing);
+    timelinepages::useDataExtents(way.extents);
+    double date = 0;
+    const uint64_t saved = loadTrainAndSave(date);
+    timelinepages::useDataExtents(true);
+    // The save holds the new user's day, moved to slot 1 by the deletion.
+    EXPECT_EQ(date, 45003.0);
+    if (first == 0) first = saved;
+    EXPECT_EQ(saved, first);
+  }
+}
+
+TEST_F(TimeLinePages, ALoadedTimelineHoldsOnlyThePagesItsDaysUse) {
+  if (!pagesAreTold()) GTEST_SKIP() << "the system does not tell which pages the process holds";
+  trainTwoDays();
+  for (const bool extents : {true, false}) {
+    SCOPED_TRACE(extents ? "data extents" : "whole read");
+    timelinepages::useDataExtents(extents);
+    timelinepages::clearBytes(0, TimeLineFileSize);
+    loadUsersFile();
+    saveUsersFile();  // compares every day
+    timelinepages::useDataExtents(true);
+    // A page for each of the 2,000 dates, and the pages of the two counter blocks written.
+    const int64_t counterPages = 2 * (sizeof(GridCounterBlock) / PageBytes + 2);
+    EXPECT_LE(timelinepages::heldPageCount(), UserSlotCount * TimeLineDayCount + counterPages + 8);
+    int32_t used = 0, successful = 0, missed = 0;
+    getTimeLineSummary(2, used, successful, missed);
+    EXPECT_EQ(used, 2);
+    int32_t score = 0, mask = 0, level = 0;
+    double time = 0;
+    getTimeLineDay(2, 1, score, time, mask, level);
+    EXPECT_EQ(score, 45);
+    EXPECT_EQ(TimeLineTable[1][1].DayCounters[5].CellCounters[97].Tested, 23);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,237 @@
+#include "users/timeline_pages.h"
+
+#include <array>
+#include <bit>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include "users/user_records.h"
+
+namespace timelinepages {
+
+namespace {
+
+bool UseDataExtents = true;
+
+uint8_t* table() { return reinterpret_cast<uint8_t*>(TimeLineTable.data()); }
+
+// The table's pages are the system's pages: the table starts on one and they have our size.
+bool systemPagesAreOurs() {
+  return ::sysconf(_SC_PAGESIZE) == PageBytes && reinterpret_cast<uintptr_t>(table()) % PageBytes == 0;
+}
+
+// Present (bit 63) or swapped (bit 62): the page holds what was written to it.
+constexpr uint64_t PageHeldBits = (uint64_t {1} << 63) | (uint64_t {1} << 62);
+
+}  // namespace
+
+const uint8_t* zeroPage() {
+  alignas(PageBytes) static const std::array<uint8_t, PageBytes> zeros {};
+  return zeros.data();
+}
+
+HeldPages::HeldPages(int64_t offset, int64_t length)
+    : firstPage_(offset / PageBytes), pageCount_(length > 0 ? (offset + length - 1) / PageBytes + 1 - offset / PageBytes : 0) {
+  if (pageCount_ == 0 || !systemPagesAreOurs()) return;
+  const int fd = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  std::vector<uint64_t> entries(static_cast<std::size_t>(pageCount_));
+  const auto firstAddress = reinterpret_cast<uintptr_t>(table()) / PageBytes + static_cast<uintptr_t>(firstPage_);
+  const auto bytes = static_cast<std::size_t>(pageCount_) * sizeof(uint64_t);
+  std::size_t got = 0;
+  while (got < bytes) {
+    const ssize_t n = ::pread(fd, reinterpret_cast<uint8_t*>(entries.data()) + got, bytes - got,
+                              static_cast<off_t>(firstAddress * sizeof(uint64_t) + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (got != bytes) return;
+  held_.resize(static_cast<std::size_t>(pageCount_));
+  for (std::size_t i = 0; i < entries.size(); ++i) held_[i] = (entries[i] & PageHeldBits) != 0;
+}
+
+bool HeldPages::held(int64_t offset) const {
+  if (held_.empty()) return true;
+  const int64_t page = offset / PageBytes - firstPage_;
+  return page < 0 || page >= pageCount_ || held_[static_cast<std::size_t>(page)];
+}
+
+void HeldPages::markHeld(int64_t offset, int64_t length) {
+  if (held_.empty() || length <= 0) return;
+  for (int64_t page = offset / PageBytes; page <= (offset + length - 1) / PageBytes; ++page) {
+    const int64_t index = page - firstPage_;
+    if (index >= 0 && index < pageCount_) held_[static_cast<std::size_t>(index)] = true;
+  }
+}
+
+uint64_t fingerprint(int64_t offset, int64_t length) { return fingerprint(HeldPages(offset, length), offset, length); }
+
+uint64_t fingerprint(const HeldPages& held, int64_t offset, int64_t length) {
+  uint64_t sum = 0;
+  uint64_t position = 0;
+  forEachPiece(held, table(), offset, length, [&](const uint8_t* data, int64_t size) {
+    if (data == zeroPage()) {
+      position += static_cast<uint64_t>(size) / 8;
+      return true;
+    }
+    for (int64_t at = 0; at + 8 <= size; at += 8, ++position) {
+      uint64_t word;
+      std::memcpy(&word, data + at, 8);
+      if (word == 0) continue;
+      // A bijection of the word for each position: a changed word always changes the sum.
+      uint64_t x = word ^ (position * 0x9E3779B97F4A7C15ull);
+      x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+      x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+      sum += x ^ (x >> 31);
+    }
+    return true;
+  });
+  uint64_t hash = sum ^ (static_cast<uint64_t>(length) * 0xC2B2AE3D27D4EB4Full);
+  hash ^= hash >> 33;
+  hash *= 0xFF51AFD7ED558CCDull;
+  hash ^= hash >> 33;
+  return hash;
+}
+
+namespace {
+
+// The length of the piece at `first` and `second` that stays within one page of each.
+int64_t commonPiece(int64_t first, int64_t second, int64_t left) {
+  return std::min({left, PageBytes - first % PageBytes, PageBytes - second % PageBytes});
+}
+
+}  // namespace
+
+bool rangesEqual(int64_t first, int64_t second, int64_t length) {
+  const HeldPages heldFirst(first, length);
+  const HeldPages heldSecond(second, length);
+  for (int64_t done = 0; done < length;) {
+    const int64_t a = first + done;
+    const int64_t b = second + done;
+    const int64_t piece = commonPiece(a, b, length - done);
+    const bool aHeld = heldFirst.held(a);
+    const bool bHeld = heldSecond.held(b);
+    if ((aHeld || bHeld) &&
+        std::memcmp(aHeld ? table() + a : zeroPage(), bHeld ? table() + b : zeroPage(), static_cast<std::size_t>(piece)) != 0) {
+      return false;
+    }
+    done += piece;
+  }
+  return true;
+}
+
+void moveBytes(int64_t to, int64_t from, int64_t length) {
+  if (to == from || length <= 0) return;
+  const int64_t low = std::min(to, from);
+  HeldPages held(low, std::max(to, from) + length - low);
+  // In the direction that never reads what this move has already written.
+  const bool ascending = to < from;
+  for (int64_t left = length; left > 0;) {
+    int64_t piece;
+    int64_t done;
+    if (ascending) {
+      done = length - left;
+      piece = commonPiece(to + done, from + done, left);
+    } else {
+      // Backwards: the piece ending at the range's current end, within one page of each side.
+      const int64_t toEnd = to + left;
+      const int64_t fromEnd = from + left;
+      piece = std::min({left, (toEnd - 1) % PageBytes + 1, (fromEnd - 1) % PageBytes + 1});
+      done = left - piece;
+    }
+    const int64_t target = to + done;
+    const int64_t source = from + done;
+    if (held.held(source)) {
+      std::memmove(table() + target, table() + source, static_cast<std::size_t>(piece));
+      held.markHeld(target, piece);
+    } else if (held.held(target)) {
+      std::memset(table() + target, 0, static_cast<std::size_t>(piece));
+    }
+    left -= piece;
+  }
+}
+
+void clearBytes(int64_t offset, int64_t length) {
+  if (length <= 0) return;
+  const int64_t end = offset + length;
+  const int64_t firstWhole = (offset + PageBytes - 1) / PageBytes * PageBytes;
+  const int64_t endWhole = end / PageBytes * PageBytes;
+  bool given = false;
+  if (endWhole > firstWhole) {
+    given = ::madvise(table() + firstWhole, static_cast<std::size_t>(endWhole - firstWhole), MADV_DONTNEED) == 0;
+  }
+  const HeldPages held(offset, length);
+  auto clearHeld = [&](int64_t from, int64_t to) {
+    for (int64_t at = from; at < to;) {
+      const int64_t pieceEnd = std::min(to, (at / PageBytes + 1) * PageBytes);
+      if (held.held(at)) std::memset(table() + at, 0, static_cast<std::size_t>(pieceEnd - at));
+      at = pieceEnd;
+    }
+  };
+  if (given) {
+    clearHeld(offset, std::min(end, firstWhole));
+    clearHeld(std::max(offset, endWhole), end);
+  } else {
+    clearHeld(offset, end);
+  }
+}
+
+void adviseSmallPages() { ::madvise(table(), static_cast<std::size_t>(TimeLineFileSize) / PageBytes * PageBytes, MADV_NOHUGEPAGE); }
+
+bool loadFile(int fd, bool (*keepGoing)()) {
+  constexpr int64_t Chunk = int64_t {1} << 20;
+  constexpr int64_t Size = TimeLineFileSize;
+  adviseSmallPages();
+  clearBytes(0, Size);
+  const std::unique_ptr<uint8_t[]> buffer(new uint8_t[Chunk]);
+  for (int64_t position = 0; position < Size;) {
+    int64_t dataStart = position;
+    int64_t dataEnd = Size;
+    if (UseDataExtents) {
+      const off_t data = ::lseek(fd, position, SEEK_DATA);
+      if (data < 0 && errno == ENXIO) break;  // nothing but a hole up to the end
+      if (data >= 0) {
+        const off_t hole = ::lseek(fd, data, SEEK_HOLE);
+        dataStart = std::min<int64_t>(data, Size);
+        dataEnd = hole < 0 ? Size : std::min<int64_t>(hole, Size);
+      }
+    }
+    dataStart = dataStart / PageBytes * PageBytes;
+    for (int64_t offset = dataStart; offset < dataEnd; offset += Chunk) {
+      if (!keepGoing()) return true;
+      const int64_t length = std::min(Chunk, dataEnd - offset);
+      for (int64_t got = 0; got < length;) {
+        const ssize_t n = ::pread(fd, buffer.get() + got, static_cast<std::size_t>(length - got), static_cast<off_t>(offset + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+          if (n == 0) errno = 0;
+          return false;
+        }
+        got += n;
+      }
+      for (int64_t at = 0; at < length; at += PageBytes) {
+        const auto piece = static_cast<std::size_t>(std::min(PageBytes, length - at));
+        if (std::memcmp(buffer.get() + at, zeroPage(), piece) != 0) std::memcpy(table() + offset + at, buffer.get() + at, piece);
+      }
+    }
+    position = std::max(dataEnd, position + 1);
+  }
+  return true;
+}
+
+void useDataExtents(bool use) { UseDataExtents = use; }
+
+int64_t heldPageCount() {
+  const HeldPages held(0, TimeLineFileSize);
+  int64_t count = 0;
+  for (int64_t page = 0; page * PageBytes < TimeLineFileSize; ++page) count += held.held(page * PageBytes) ? 1 : 0;
+  return count;
+}
+
+}  // namespace timelinepages
