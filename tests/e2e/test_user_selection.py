@@ -117,7 +117,7 @@ class UserSelectionTest(harness.SessionTest):
 
         session.click(*row_delete(1))
         wait_for_slot(session, 1, ("Carl", 3, 3))
-        self.assertEqual(user_slot(session, 2), ("", 0, 0))
+        wait_for_slot(session, 2, ("", 0, 0))
 
         # Leaving the screen ends the authorisation.
         mark = session.trace_count()
