@@ -21,6 +21,7 @@
 #include "music/abc_records.h"
 #include "pitch/recording_buffer.h"
 #include "platform/clock.h"
+#include "support/draw_list_reading.h"
 #include "support/fatal_stop_catcher.h"
 #include "tune_fixture.h"
 #include "tunes/frame_scoring.h"
@@ -33,7 +34,6 @@
 #include "tunes/replay_positions.h"
 #include "tunes/replay_screen_painter.h"
 #include "tunes/view_scope.h"
-#include "view_list_reading.h"
 
 namespace {
 
