@@ -20,6 +20,7 @@
 #include "intro/narration_clips.h"
 #include "intro/narration_plan.h"
 #include "intro/scene_drawing.h"
+#include "platform/clock.h"
 
 namespace intro {
 
@@ -37,6 +38,7 @@ class DeviceEffects final : public IntroEffects {
   void showFrame() override { showScreenFrame(); }
   void restartFrameGrid() override { ::restartFrameGrid(); }
   void holdFrameClock() override { FrameClockStart = -20000; }
+  uint32_t workClockMs() override { return platform::tickCountMs(); }
 
   void stopSource(int32_t source) override { ::stopSource(SoundSources[static_cast<size_t>(source)]); }
 

@@ -41,6 +41,9 @@ class IntroEffects {
   virtual void showFrame() = 0;         // flush and swap (the tests' frame read-back hook runs here)
   virtual void restartFrameGrid() = 0;  // FrameCounter := 0, FrameClockStart := the elapsed time
   virtual void holdFrameClock() = 0;    // FrameClockStart := -20000: the next frames run back to back
+  // Milliseconds of a monotonic clock, by which the preparation measures the work of its frames. The
+  // default clock stands still: every loading step then runs whole in its one frame.
+  virtual uint32_t workClockMs() { return 0; }
 
   // ---- Sound ----
   virtual void stopSource(int32_t source) = 0;  // no error check

@@ -36,6 +36,16 @@ std::array<SetTable, 6> Sets {{
 
 SetTable& tableOf(IntroPictureSet set) { return Sets[static_cast<size_t>(set)]; }
 
+// The set whose archive a piecewise read has open, if any.
+constexpr int32_t NoSetOpen = -1;
+int32_t SetArchiveOpen = NoSetOpen;
+
+void closeSetArchive() {
+  if (SetArchiveOpen == NoSetOpen) return;
+  introEffects().closeArchive();
+  SetArchiveOpen = NoSetOpen;
+}
+
 void readInto(SetTable& table, int32_t index) {
   const ArchivePicture& picture = archivePicture(table.archive, index);
   const uint32_t texture = introEffects().readPicture(picture.width, picture.height);
@@ -73,40 +83,40 @@ uint32_t* images0Entry(int32_t index) {
 bool introPicturesLoaded(IntroPictureSet set) { return tableOf(set).loaded; }
 
 bool loadIntroPictures(IntroPictureSet set) {
-  SetTable& table = tableOf(set);
-  if (table.loaded) return false;
-  if (set == IntroPictureSet::Images50) {
-    for (int32_t step = 0; !loadIntroImages50Step(step); ++step) {
-    }
-    return true;
+  if (tableOf(set).loaded) return false;
+  for (int32_t piece = 0; !loadIntroPicturesPiece(set, piece); ++piece) {
   }
-  const PictureSet& pictures = pictureSet(table.archive);
-  introEffects().openArchive(pictures.archiveName);
-  for (int32_t i = 0; i < pictures.pictureCount; ++i) readInto(table, i);
-  introEffects().closeArchive();
-  table.loaded = true;
   return true;
 }
 
-bool loadIntroImages50Step(int32_t step) {
-  SetTable& table = tableOf(IntroPictureSet::Images50);
+int32_t introPicturesPieceCount(IntroPictureSet set) {
+  const SetTable& table = tableOf(set);
+  return table.loaded ? 0 : pictureSet(table.archive).pictureCount + 2;
+}
+
+bool loadIntroPicturesPiece(IntroPictureSet set, int32_t piece) {
+  SetTable& table = tableOf(set);
   if (table.loaded) return true;
-  const int32_t count = pictureSet(PictureSetId::Images50).pictureCount;
-  if (step == 0) {
-    introEffects().openArchive(pictureSet(PictureSetId::Images50).archiveName);
-  } else if (step >= 1 && step <= count) {
-    readInto(table, step - 1);
-  } else if (step == count + 1) {
-    introEffects().closeArchive();
+  const PictureSet& pictures = pictureSet(table.archive);
+  if (piece == 0) {
+    closeSetArchive();
+    introEffects().openArchive(pictures.archiveName);
+    SetArchiveOpen = static_cast<int32_t>(set);
+  } else if (piece >= 1 && piece <= pictures.pictureCount) {
+    readInto(table, piece - 1);
+  } else if (piece == pictures.pictureCount + 1) {
+    closeSetArchive();
     table.loaded = true;
     return true;
   }
   return false;
 }
 
+bool loadIntroImages50Step(int32_t step) { return loadIntroPicturesPiece(IntroPictureSet::Images50, step); }
+
 void freeIntroPictures(IntroPictureSet set) {
   SetTable& table = tableOf(set);
-  if (!table.loaded) return;
+  if (SetArchiveOpen == static_cast<int32_t>(set)) closeSetArchive();
   deleteAll(table.textures);
   table.loaded = false;
 }

@@ -35,11 +35,20 @@ bool introPicturesLoaded(IntroPictureSet set);
 // Reads the whole set unless it is loaded; true when it read it now.
 bool loadIntroPictures(IntroPictureSet set);
 
-// One step of reading "Images50": step 0 opens the archive, 1..15 read its pictures, 16 closes it and
-// marks the set loaded. True once the set is loaded (every step then reads nothing).
+// One piece of reading a set, so that a long set can be read over several frames: piece 0 opens its
+// archive, pieces 1..n read its n pictures in order, piece n + 1 closes the archive and marks the set
+// loaded. True once the set is loaded (every piece then reads nothing). The pieces are given in
+// order; while a set is read piece by piece no other archive is opened.
+bool loadIntroPicturesPiece(IntroPictureSet set, int32_t piece);
+// The pieces that reading the set takes: n + 2, or 0 when it is loaded.
+int32_t introPicturesPieceCount(IntroPictureSet set);
+
+// One step of reading "Images50": loadIntroPicturesPiece for that set (0 opens the archive, 1..15
+// read its pictures, 16 closes it and marks the set loaded).
 bool loadIntroImages50Step(int32_t step);
 
-// Frees the set's textures and clears its loaded flag (nothing when it is not loaded).
+// Frees the set's textures and clears its loaded flag; a set read only partly (its archive still
+// open) has its archive closed and the textures read so far freed.
 void freeIntroPictures(IntroPictureSet set);
 
 // The preparation's reading of "Images0": whether an archive opened by the preparation is open,

@@ -34,9 +34,10 @@ void generateNarrationClips() {
     NarrationSoundNames[static_cast<size_t>(clip)] = SoundsFolder + std::string(narrationFileName(clip));
 }
 
-void loadNarrationClipBatch(int32_t step) {
+void loadNarrationClipOfBatch(int32_t step, int32_t index) {
   const ClipBatch batch = clipBatchOfStep(step);
-  for (int32_t clip = batch.first; clip <= batch.last; ++clip) introEffects().loadNarrationClip(clip);
+  const int32_t clip = batch.first + index;
+  if (index >= 0 && clip <= batch.last) introEffects().loadNarrationClip(clip);
 }
 
 void deleteNarrationClips() {

@@ -25,8 +25,9 @@ ClipBatch clipBatchOfStep(int32_t step);
 
 // Step 65: the buffers generated and marked so, the paths filled.
 void generateNarrationClips();
-// Steps 66..79: the step's batch loaded, in increasing order.
-void loadNarrationClipBatch(int32_t step);
+// Steps 66..79: the clip `index` (from 0) of the step's batch loaded; the preparation loads a
+// batch in increasing order, as many clips a frame as its work allows.
+void loadNarrationClipOfBatch(int32_t step, int32_t index);
 // Deletes the buffers when they are generated and clears the mark.
 void deleteNarrationClips();
 

@@ -41,36 +41,65 @@ RecordingLoadResult failedLoad(RecordingLoadStatus status, int error) {
 
 std::string recordingFilePath() { return DataFolder + "ResourceFiles/soundout.raw"; }
 
-RecordingLoadResult loadRecordingFile() {
+void beginRecordingRead(RecordingRead& read) {
+  read = RecordingRead {};
   const std::string path = recordingFilePath();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0)
-    return failedLoad(errno == ENOENT ? RecordingLoadStatus::Missing : RecordingLoadStatus::Unreadable, errno);
-
-  // Whole samples only: a trailing odd byte is not read.
-  auto* bytes = reinterpret_cast<char*>(RecordingBuffer.data());
-  size_t limit = static_cast<size_t>(RecordingSampleLimit) * 2;
-  struct stat status {};
-  if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-    limit = std::min(limit, static_cast<size_t>(status.st_size) & ~static_cast<size_t>(1));
+  read.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (read.fd < 0) {
+    read.ended = true;
+    read.result =
+        failedLoad(errno == ENOENT ? RecordingLoadStatus::Missing : RecordingLoadStatus::Unreadable, errno);
+    return;
   }
-  size_t total = 0;
+  // Whole samples only: a trailing odd byte is not read.
+  read.limitBytes = static_cast<int64_t>(RecordingSampleLimit) * 2;
+  struct stat status {};
+  if (::fstat(read.fd, &status) == 0 && S_ISREG(status.st_mode)) {
+    read.limitBytes = std::min<int64_t>(read.limitBytes, status.st_size & ~static_cast<int64_t>(1));
+  }
+}
+
+bool continueRecordingRead(RecordingRead& read, int32_t samples) {
+  if (read.ended) return true;
+  auto* bytes = reinterpret_cast<char*>(RecordingBuffer.data());
+  const int64_t pieceEnd = std::min(read.limitBytes, read.readBytes + static_cast<int64_t>(std::max(samples, 1)) * 2);
   int error = 0;
-  while (total < limit) {
-    const ssize_t got = ::read(fd, bytes + total, limit - total);
+  bool atEnd = false;
+  while (read.readBytes < pieceEnd) {
+    const ssize_t got =
+        ::read(read.fd, bytes + read.readBytes, static_cast<size_t>(pieceEnd - read.readBytes));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       error = errno;
       break;
     }
-    if (got == 0) break;
-    total += static_cast<size_t>(got);
+    if (got == 0) {
+      atEnd = true;
+      break;
+    }
+    read.readBytes += got;
   }
-  ::close(fd);
-  if (error != 0) return failedLoad(RecordingLoadStatus::Unreadable, error);
-  RecordedSampleCount = static_cast<int32_t>(total / 2);
-  RecordingLoaded = true;
-  return {RecordingLoadStatus::Loaded, RecordedSampleCount, {}};
+  if (error == 0 && !atEnd && read.readBytes < read.limitBytes) return false;
+  ::close(read.fd);
+  read.fd = -1;
+  read.ended = true;
+  if (error != 0) {
+    read.result = failedLoad(RecordingLoadStatus::Unreadable, error);
+  } else {
+    // A file that ends in the middle of a sample (it shrank while read) gives its whole samples.
+    RecordedSampleCount = static_cast<int32_t>(read.readBytes / 2);
+    RecordingLoaded = true;
+    read.result = {RecordingLoadStatus::Loaded, RecordedSampleCount, {}};
+  }
+  return true;
+}
+
+RecordingLoadResult loadRecordingFile() {
+  RecordingRead read;
+  beginRecordingRead(read);
+  while (!continueRecordingRead(read, RecordingSampleLimit)) {
+  }
+  return read.result;
 }
 
 std::array<std::string, 3> recordingLoadAlertLines(const RecordingLoadResult& result) {

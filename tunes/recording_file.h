@@ -40,6 +40,21 @@ struct RecordingLoadResult {
 // contents. Never stops the program.
 RecordingLoadResult loadRecordingFile();
 
+// The same read a piece at a time, so that the replay can read a long recording over several
+// frames: beginRecordingRead opens the file and learns how many samples it will read;
+// continueRecordingRead reads up to `samples` more and returns true once the read has ended (the
+// whole file read, or failed), with the result of loadRecordingFile in `result` and the file
+// closed. RecordedSampleCount and RecordingLoaded change only when the read ends.
+struct RecordingRead {
+  int fd = -1;
+  int64_t limitBytes = 0;  // whole samples, at most the sample limit
+  int64_t readBytes = 0;
+  bool ended = false;
+  RecordingLoadResult result {};
+};
+void beginRecordingRead(RecordingRead& read);
+bool continueRecordingRead(RecordingRead& read, int32_t samples);
+
 // The three Alert lines that tell the user why no recording could be loaded.
 std::array<std::string, 3> recordingLoadAlertLines(const RecordingLoadResult& result);
 

@@ -74,6 +74,11 @@ bool CursorHeld = false;
 uint32_t LastJumpShow = 0;
 // How the last load of the recording went; a failure is told when the replay ends.
 RecordingLoadResult LastLoad {};
+// The preparation has begun and goes on in the next frame, and it has shown its progress; the work
+// one of its frames may do.
+bool PreparationRunning = false;
+bool PreparationShown = false;
+constexpr uint32_t PreparationFrameWorkMs = 120;
 
 // What the count-off saves before it runs and restores when it ends.
 struct SavedAnalysis {
@@ -202,9 +207,28 @@ void showJumpFrame(int32_t frame) {
 
 // ---- States ----
 
+// A long recording is read, measured and re-scored over several frames, each showing the tune and
+// the preparation's progress, so that the window never stands still for long.
 void runPreparation() {
-  AlertFollowUp = 0;
-  LastLoad = prepareRecordingForReplay();
+  if (!PreparationRunning) {
+    AlertFollowUp = 0;
+    beginReplayPreparation();
+    PreparationRunning = true;
+  }
+  const bool done = continueReplayPreparation(PreparationFrameWorkMs);
+  // A preparation that has shown its progress shows its end as well.
+  if (!done || PreparationShown) {
+    const ReplayPreparationProgress progress = replayPreparationProgress();
+    replayScreenPainter().plainView();
+    replayScreenPainter().statusBar(CountOffStatusPicture, CountOffTitle);
+    replayScreenPainter().progress(progress.done, progress.of);
+    replayScreenPainter().show();
+    PreparationShown = true;
+  }
+  if (!done) return;
+  PreparationRunning = false;
+  PreparationShown = false;
+  LastLoad = replayPreparationResult();
   AnalyzeCursorMoved = 0;
   enterScreen();
   setFocus(&ReplayQuitWidget);

@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "frame/toolkit/screen_drawing.h"
 #include "frame/toolkit/screen_pattern.h"
 #include "frame/toolkit/status_bar.h"
 #include "tunes/performance_view.h"
@@ -26,8 +27,12 @@ void realControls() {
   drawAnalyzeCursor();
 }
 
-const ReplayScreenPainter RealPainter {realPlainView, realPerformanceView, drawCountOffFrame,
-                                       realControls,  drawNarrowStatusBar, showScreenFrame};
+void realProgress(int32_t done, int32_t of) {
+  drawProgressBar(615, 865, 615 + (of > 0 ? static_cast<double>(done) / of : 0.0) * 250.0);
+}
+
+const ReplayScreenPainter RealPainter {realPlainView, realPerformanceView, drawCountOffFrame, realControls,
+                                       drawNarrowStatusBar, showScreenFrame,   realProgress};
 ReplayScreenPainter Painter = RealPainter;
 
 }  // namespace

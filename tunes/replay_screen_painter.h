@@ -1,8 +1,9 @@
 #pragma once
 // What the replay screen draws, behind one replaceable set of routines: the performance view (plain
-// under the count-off, full while playing and frozen), the count-off animation, the screen's
-// controls, its narrow status bar, and showing the finished frame. The screen decides what is
-// drawn and when; tests put in a recorder that notes the calls and counts the frames shown.
+// under the count-off and the preparation, full while playing and frozen), the count-off
+// animation, the screen's controls, its narrow status bar, the preparation's progress bar, and
+// showing the finished frame. The screen decides what is drawn and when; tests put in a recorder
+// that notes the calls and counts the frames shown.
 
 #include <cstdint>
 #include <string_view>
@@ -15,6 +16,8 @@ struct ReplayScreenPainter {
   void (*controls)();
   void (*statusBar)(int32_t picture, std::string_view title);
   void (*show)();
+  // The progress bar of the preparation: `done` of `of` (the waiting screens' bar, x 615..865).
+  void (*progress)(int32_t done, int32_t of);
 };
 
 const ReplayScreenPainter& replayScreenPainter();

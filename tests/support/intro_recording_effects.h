@@ -59,6 +59,11 @@ class RecordingEffects final : public intro::IntroEffects {
   int32_t liveBuffers = 0;
   bool archiveOpen = false;
   std::string openArchiveName;
+  // The work clock stands still unless a test gives pictures and clips a cost: then that many
+  // milliseconds pass with every picture read and every clip loaded.
+  uint32_t workClock = 0;
+  uint32_t pictureMs = 0;
+  uint32_t clipMs = 0;
 
   void clear() { records.clear(); }
 
@@ -83,6 +88,7 @@ class RecordingEffects final : public intro::IntroEffects {
   void showFrame() override { records.push_back(make(Effect::ShowFrame, 0, 0, ProgressName)); }
   void restartFrameGrid() override { records.push_back(make(Effect::RestartGrid)); }
   void holdFrameClock() override { records.push_back(make(Effect::HoldClock)); }
+  uint32_t workClockMs() override { return workClock; }
   void stopSource(int32_t source) override { records.push_back(make(Effect::StopSource, source)); }
   void stopSourceChecked(int32_t source, int32_t stop) override {
     records.push_back(make(Effect::StopSourceChecked, source, stop));
@@ -96,7 +102,10 @@ class RecordingEffects final : public intro::IntroEffects {
     liveBuffers += 290;
     records.push_back(make(Effect::GenerateBuffers));
   }
-  void loadNarrationClip(int32_t clip) override { records.push_back(make(Effect::LoadClip, clip)); }
+  void loadNarrationClip(int32_t clip) override {
+    workClock += clipMs;
+    records.push_back(make(Effect::LoadClip, clip));
+  }
   void deleteNarrationBuffers() override {
     liveBuffers -= 290;
     records.push_back(make(Effect::DeleteBuffers));
@@ -107,6 +116,7 @@ class RecordingEffects final : public intro::IntroEffects {
     records.push_back(make(Effect::OpenArchive, 0, 0, std::string(name)));
   }
   uint32_t readPicture(int32_t width, int32_t height) override {
+    workClock += pictureMs;
     records.push_back(make(Effect::ReadPicture, width, height, openArchiveName));
     liveTextures.insert(nextTexture);
     return nextTexture++;

@@ -4,12 +4,15 @@
 
 #include "tunes/recording_analysis.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "engine_test_support.h"
+#include "music/tune_engine_state.h"
 #include "pitch/recording_buffer.h"
+#include "platform/clock.h"
 #include "tune_fixture.h"
 #include "tunes/frame_scoring.h"
 #include "tunes/frame_tables.h"
@@ -117,6 +120,97 @@ TEST_F(RecordingAnalysisTest, EachFrameGetsItsLevelItsPeakPositionItsTimeAndItsB
   fillFrameTablesFromRecording();
   EXPECT_EQ(FrameBarSpace[43], 307);  // 1997 ms
   EXPECT_EQ(FrameBarSpace[44], 614);  // 2043 ms
+}
+
+// Everything the preparation leaves for the replay: the tables, the frame count and the scores.
+struct Analysis {
+  std::vector<double> pitch;
+  std::vector<int32_t> ints;
+  std::vector<float> heights;
+  int32_t frames, pitchHits, onBeat, notesOk, loudness;
+  bool operator==(const Analysis&) const = default;
+};
+
+Analysis analysisNow() {
+  Analysis a {{FramePitch.begin(), FramePitch.end()}, {}, {FrameStaffHeight.begin(), FrameStaffHeight.end()},
+              RecordingFrameCount, PitchHitScore, OnBeatScore, NoteOkScore, LoudnessScore};
+  for (const auto* table : {&FrameLevel, &FrameRestLevel, &FrameExtremePos, &FrameTime, &FrameBarSpace,
+                            &FramePitchBand, &FrameLoudnessMark, &NextNoteBand, &ReplayPitchBand,
+                            &ReplayNextNoteBand})
+    a.ints.insert(a.ints.end(), table->begin(), table->end());
+  a.ints.insert(a.ints.end(), FrameForcedHit.begin(), FrameForcedHit.end());
+  a.ints.insert(a.ints.end(), FrameAltPitchFlag.begin(), FrameAltPitchFlag.end());
+  return a;
+}
+
+uint32_t Looks = 0;
+uint32_t LookStep = 0;
+uint32_t steppingTicks() { return Looks += LookStep; }
+int32_t noElapsed() { return 0; }
+void noSleep(int32_t) {}
+
+TEST_F(RecordingAnalysisTest, AFillInPiecesLeavesTheTablesOfTheWholeFill) {
+  writeRecording(sungTune(RecordingSamples, [](double) { return 20000.0; }));
+  loadRecordingFile();
+  fillFrameTablesFromRecording();
+  const Analysis whole = analysisNow();
+  for (const int32_t piece : {1, 7, 87, 88, 500}) {
+    SCOPED_TRACE(piece);
+    FramePitch.fill(-1.0);
+    FrameLevel.fill(-1);
+    ReplayPitchBand.fill(9);
+    beginFrameTableFill();
+    int32_t pieces = 1;
+    while (!continueFrameTableFill(piece)) ++pieces;
+    EXPECT_EQ(pieces, (88 + piece - 1) / piece);
+    EXPECT_EQ(analysisNow(), whole);
+  }
+}
+
+TEST_F(RecordingAnalysisTest, APreparationSpreadOverCallsEndsAsTheWholePreparation) {
+  // Longer than a piece of the read and of the fill: the tune sung, then silence.
+  std::vector<int16_t> samples = sungTune(RecordingSamples, [](double) { return 20000.0; });
+  samples.resize(ReplayReadPieceSamples + 300000, 0);
+  writeRecording(samples);
+  const RecordingLoadResult wholeResult = prepareRecordingForReplay();
+  const Analysis whole = analysisNow();
+  // The recording and the silence behind it.
+  const std::vector<int16_t> wholeBuffer(RecordingBuffer.begin(), RecordingBuffer.begin() + samples.size() + 4097);
+
+  // Every look at the clock 50 ms later: one piece a call.
+  LookStep = 50;
+  platform::useClock({noElapsed, steppingTicks, noSleep});
+  FramePitch.fill(-1.0);
+  PitchHitScore = -5;
+  std::fill(RecordingBuffer.begin(), RecordingBuffer.begin() + samples.size() + 5000, int16_t {3});
+  beginReplayPreparation();
+  const int32_t frames = static_cast<int32_t>(samples.size()) / 2048;
+  const int32_t expectedPieces = 2 + (frames + ReplayFillPieceFrames - 1) / ReplayFillPieceFrames + 1;
+  EXPECT_EQ(replayPreparationProgress().of, expectedPieces);
+  int32_t calls = 1;
+  double last = -1.0;
+  while (!continueReplayPreparation(120)) {
+    const ReplayPreparationProgress progress = replayPreparationProgress();
+    EXPECT_GT(static_cast<double>(progress.done) / progress.of, last);
+    EXPECT_LT(progress.done, progress.of);
+    last = static_cast<double>(progress.done) / progress.of;
+    ++calls;
+  }
+  platform::useRealClock();
+  EXPECT_EQ(calls, expectedPieces);
+  EXPECT_EQ(replayPreparationProgress().done, replayPreparationProgress().of);
+  EXPECT_EQ(replayPreparationResult().Status, wholeResult.Status);
+  EXPECT_EQ(replayPreparationResult().Samples, wholeResult.Samples);
+  EXPECT_EQ(analysisNow(), whole);
+  EXPECT_TRUE(std::equal(wholeBuffer.begin(), wholeBuffer.end(), RecordingBuffer.begin()));
+
+  // With time to spare, one call does it all.
+  LookStep = 0;
+  platform::useClock({noElapsed, steppingTicks, noSleep});
+  beginReplayPreparation();
+  EXPECT_TRUE(continueReplayPreparation(120));
+  platform::useRealClock();
+  EXPECT_EQ(analysisNow(), whole);
 }
 
 }  // namespace

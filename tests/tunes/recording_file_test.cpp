@@ -4,6 +4,7 @@
 
 #include "tunes/recording_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -166,6 +167,64 @@ TEST_F(RecordingFileTest, AReplayLeavesTheRecordingAsItWasLoaded) {
   const std::vector<uint8_t> file = bytesOf(exportPath());
   ASSERT_EQ(file.size(), 44u + 200000u);
   EXPECT_EQ(std::memcmp(file.data() + 44, samples.data(), 200000), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Reads "soundout.raw" piece by piece, `samples` at most a piece; the number of pieces it took.
+int32_t readInPieces(int32_t samples, RecordingLoadResult& result) {
+  RecordingRead read;
+  beginRecordingRead(read);
+  int32_t pieces = 1;
+  while (!continueRecordingRead(read, samples)) {
+    EXPECT_FALSE(RecordingLoaded);  // nothing is told before the read has ended
+    ++pieces;
+  }
+  EXPECT_EQ(read.fd, -1);
+  result = read.result;
+  return pieces;
+}
+
+TEST_F(RecordingFileTest, AFileReadPieceByPieceFillsTheBufferAsTheWholeReadDoes) {
+  struct Case {
+    int32_t bytes, pieceSamples, pieces;
+  };
+  const Case cases[] {
+      {0, 10, 1},          {1, 10, 1},           {2, 10, 1},          {20, 10, 1},  // up to one whole piece
+      {22, 10, 2},         {21, 10, 1},          {4001, 1000, 2},     {4002, 1000, 3},
+      {26460003, 1 << 20, 13},  // past the limit: 13,230,000 samples, the odd byte not read
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.bytes) + " bytes in pieces of " + std::to_string(c.pieceSamples));
+    std::vector<int16_t> samples = ramp((c.bytes + 1) / 2);
+    std::ofstream(recordingFilePath(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(samples.data()), c.bytes);
+    const int32_t expected = std::min(c.bytes / 2, RecordingSampleLimit);
+    std::fill(RecordingBuffer.begin(), RecordingBuffer.begin() + expected + 2, int16_t {-3});
+    const RecordingLoadResult whole = loadRecordingFile();
+    const std::vector<int16_t> wholeBuffer(RecordingBuffer.begin(), RecordingBuffer.begin() + expected + 2);
+    std::fill(RecordingBuffer.begin(), RecordingBuffer.begin() + expected + 2, int16_t {-3});
+    RecordingLoaded = false;
+    RecordedSampleCount = 0;
+
+    RecordingLoadResult pieced;
+    EXPECT_EQ(readInPieces(c.pieceSamples, pieced), c.pieces);
+    EXPECT_EQ(pieced.Status, whole.Status);
+    EXPECT_EQ(pieced.Samples, expected);
+    EXPECT_EQ(whole.Samples, expected);
+    EXPECT_TRUE(RecordingLoaded);
+    EXPECT_EQ(RecordedSampleCount, expected);
+    EXPECT_TRUE(std::equal(wholeBuffer.begin(), wholeBuffer.end(), RecordingBuffer.begin()));
+  }
+
+  // A missing file ends the read at once, as the whole read does.
+  std::filesystem::remove(recordingFilePath());
+  RecordingLoadResult missing;
+  EXPECT_EQ(readInPieces(10, missing), 1);
+  EXPECT_EQ(missing.Status, RecordingLoadStatus::Missing);
+  EXPECT_FALSE(RecordingLoaded);
 }
 
 }  // namespace

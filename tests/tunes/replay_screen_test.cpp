@@ -79,6 +79,9 @@ void paintCountOff(int32_t) { ++CountOffPictures; }
 void paintNothing() {}
 void paintStatus(int32_t, std::string_view) {}
 void paintShow() { ++Shows; }
+// The preparation's progress bars, as done / of.
+std::vector<double> ProgressBars;
+void paintProgress(int32_t done, int32_t of) { ProgressBars.push_back(static_cast<double>(done) / of); }
 
 int32_t Now = 0;
 uint32_t Ticks = 0;
@@ -106,12 +109,13 @@ class ReplayScreenTest : public EngineTest {
     DeviceCalls.clear();
     Shows = CountOffPictures = FullViews = PlainViews = 0;
     ScopeReadouts.clear();
+    ProgressBars.clear();
     Now = 1000;
     Ticks = 0;
     platform::useClock({virtualElapsed, virtualTicks, virtualSleep});
     useReplayDevices({recordCreate, recordLoad, recordPlayFrom, recordPause, recordClear, recordRelease,
                       recordCaptureOn, recordCaptureOff});
-    useReplayScreenPainter({paintPlain, paintView, paintCountOff, paintNothing, paintStatus, paintShow});
+    useReplayScreenPainter({paintPlain, paintView, paintCountOff, paintNothing, paintStatus, paintShow, paintProgress});
     setUpReplayScreen();  // at start-up, before any lesson
     prepareTune(FourNotesTune);
     CountOffType = 0;
@@ -295,6 +299,50 @@ TEST_F(ReplayScreenTest, TheScopeShowsTheFrequencyOfTheFramePlayed) {
   }
   EXPECT_LE(zeros, 88 - analysed);
   EXPECT_GT(shown.size(), 4u);
+}
+
+// A look at the clock that finds 60 ms gone: every piece of the preparation then fills its frame.
+uint32_t slowTicks() { return Ticks += 60; }
+
+TEST_F(ReplayScreenTest, ALongRecordingIsPreparedOverFramesThatShowTheTuneAndTheProgress) {
+  // 68 s: the tune sung, then silence; three pieces of the read, twelve of the fill.
+  std::vector<int16_t> samples = sungTune(RecordingSamples, legato);
+  samples.resize(3000000, 0);
+  writeRecording(samples);
+  enterReplay();
+  ASSERT_TRUE(runUntil([&] { return replayprogress == 6; }));
+  const Scores whole = scores();
+  const std::vector<int32_t> wholeBands(ReplayPitchBand.begin(), ReplayPitchBand.end());
+  EXPECT_EQ(PlainViews, 0);  // a fast preparation takes its one frame and shows nothing
+  EXPECT_TRUE(ProgressBars.empty());
+
+  platform::useClock({virtualElapsed, slowTicks, virtualSleep});
+  PitchHitScore = 0;
+  ReplayPitchBand.fill(0);
+  Shows = PlainViews = 0;
+  enterReplay();
+  int32_t frames = 0;
+  while (replayprogress == 0 && frames < 100) {
+    click(670, 50);  // Quit is not taken while the replay prepares
+    frame();
+    ++frames;
+  }
+  ASSERT_EQ(replayprogress, 6);
+  EXPECT_EQ(CurrentScreen, 24);
+  EXPECT_EQ(ReplayPendingAction, 0);
+  // Every frame draws the tune and the progress, which grows from frame to frame to the full bar.
+  EXPECT_EQ(frames, 3 + 12 + 1);
+  EXPECT_EQ(PlainViews, frames);
+  EXPECT_EQ(Shows, frames);
+  ASSERT_EQ(static_cast<int32_t>(ProgressBars.size()), frames);
+  for (size_t i = 1; i < ProgressBars.size(); ++i) EXPECT_GT(ProgressBars[i], ProgressBars[i - 1]);
+  EXPECT_EQ(ProgressBars.back(), 1.0);
+  // It ends where the one-frame preparation ends, and the replay goes on from there.
+  EXPECT_EQ(scores(), whole);
+  EXPECT_EQ(std::vector<int32_t>(ReplayPitchBand.begin(), ReplayPitchBand.end()), wholeBands);
+  EXPECT_EQ(RecordingFrameCount, 3000000 / 2048 - 1);
+  ASSERT_TRUE(runUntil([&] { return replayprogress == 7 && RecordedFrames == 3; }));
+  EXPECT_TRUE(called("load 0 " + std::to_string(3000000 + 4097)));
 }
 
 TEST_F(ReplayScreenTest, AReplayOfTheTuneSungWithAccentsEarnsTheOnBeatPoints) {

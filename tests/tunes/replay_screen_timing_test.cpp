@@ -54,6 +54,7 @@ void noView() {}
 void noFullView(int32_t, int32_t, int32_t) {}
 void noPicture(int32_t) {}
 void noStatus(int32_t, std::string_view) {}
+void noProgress(int32_t, int32_t) {}
 
 void schedule(uint32_t delay, int) { Delays.push_back(delay); }
 bool windowThere() { return true; }
@@ -82,7 +83,7 @@ class ReplayScreenTimingTest : public tunestest::EngineTest {
     useFrameTimerHooks({samplesWaiting, drawReplayScreen, schedule, windowThere});
     usePlayAlongSound({recordStart, ignoreSource, ignoreSource, ignoreOffset});
     useReplayDevices({noDevice, noLoad, noPlay, noDevice, noDevice, noDevice, startVirtualCapture, stopVirtualCapture});
-    useReplayScreenPainter({noView, noFullView, noPicture, noView, noStatus, noView});
+    useReplayScreenPainter({noView, noFullView, noPicture, noView, noStatus, noView, noProgress});
     setUpReplayScreen();
     prepareTune(FourNotesTune);
     CountOffType = 1;
