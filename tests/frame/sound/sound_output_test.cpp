@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
 #include <vector>
@@ -113,8 +114,10 @@ void sleepMs(int32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds
 
 // In the fresh process: open the output the configuration names, load the flute sample, sound the
 // synthesized 440 Hz voice through sequence command 6, then the flute A4 through the tone player,
-// and close the device so that the file is complete.
-[[noreturn]] void playThroughTheWaveOutput(const std::string& configuration, const std::string& soundsFolder) {
+// and close the device so that the file is complete. The seconds the voice's 40 steps took are
+// written to `stepsFile`: on a loaded machine the steps come later than the 15 ms asked for.
+[[noreturn]] void playThroughTheWaveOutput(const std::string& configuration, const std::string& soundsFolder,
+                                           const std::string& stepsFile) {
   unsetenv("ALSOFT_DRIVERS");
   setenv("ALSOFT_CONF", configuration.c_str(), 1);
   ALCdevice* device = alcOpenDevice(nullptr);
@@ -135,10 +138,13 @@ void sleepMs(int32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds
   Voice1.ToneLength = 2000;
   VoiceSnapshot1 = Voice1;
   startVoiceSequence(6, 0);
+  const auto stepsStarted = std::chrono::steady_clock::now();
   for (int32_t frame = 0; frame <= 40; ++frame) {
     stepVoiceSequence();
     sleepMs(15);
   }
+  const std::chrono::duration<double> steps = std::chrono::steady_clock::now() - stepsStarted;
+  soundtest::writeFile(stepsFile, std::to_string(steps.count()));
   sleepMs(300);
 
   // The flute's A4 sample.
@@ -171,7 +177,8 @@ TEST(SoundOutput, TheSynthesizedVoiceAndTheFluteSampleSoundAtTheirPitch) {
                             soundtest::sineSamples(44100, 1, 44100, 440.0, 12000.0, 2));
   }
 
-  EXPECT_EXIT(playThroughTheWaveOutput(configuration, sounds), testing::ExitedWithCode(0), "");
+  const std::string stepsFile = folder + "steps.txt";
+  EXPECT_EXIT(playThroughTheWaveOutput(configuration, sounds, stepsFile), testing::ExitedWithCode(0), "");
 
   const Recording recording = readRecording(output);
   ASSERT_EQ(recording.rate, 44100);
@@ -184,8 +191,11 @@ TEST(SoundOutput, TheSynthesizedVoiceAndTheFluteSampleSoundAtTheirPitch) {
     EXPECT_NEAR(measurePitch(recording, middle - 4410, 8820), 440.0, 440.0 * 0.01) << names[k];
   }
   // Command 6 sounds the voice for 40 frames (about 1.86 s) of the sequence's steps; here the
-  // steps were 15 ms apart, so the voice lasted about 0.6 s.
-  EXPECT_NEAR(static_cast<double>(stretches[0].second - stretches[0].first) / 44100, 0.6, 0.2);
+  // steps were about 15 ms apart, so the voice lasted as long as the steps took (about 0.6 s).
+  std::ifstream stepsIn(stepsFile);
+  double stepSeconds = 0;
+  ASSERT_TRUE(stepsIn >> stepSeconds);
+  EXPECT_NEAR(static_cast<double>(stretches[0].second - stretches[0].first) / 44100, stepSeconds, 0.2);
 }
 
 }  // namespace
