@@ -53,9 +53,13 @@ zelvaro_start_test_display
 stage "Unit tests, each in a process of its own"
 (cd "$ZELVARO_ROOT/build-test" && ctest --output-on-failure -j "$jobs" -L unit)
 
-# The end-to-end tests mostly wait for the program they drive, so the sanitizer build and its unit
-# tests run beside them, niced, in a process group of their own (ended with test.sh), their output kept
-# for the end of the stage.
+# The end-to-end tests that check the narration's timing run first, with nothing beside them.
+stage "End-to-end tests in real time"
+(cd "$ZELVARO_ROOT/build-test" && ctest --output-on-failure -j "$jobs" -L e2e -R real_time)
+
+# The other end-to-end tests mostly wait for the program they drive, so the sanitizer build and its
+# unit tests run beside them, niced, in a process group of their own (ended with test.sh), their
+# output kept for the end of the stage.
 stage "End-to-end tests, the sanitizer build and its unit tests beside them"
 sanitizer_times="$TEST_TMPDIR/sanitizer_times"
 sanitizer_log="$TEST_TMPDIR/sanitizer.log"
@@ -65,11 +69,11 @@ nice -n 19 "$ZELVARO_ROOT/scripts/sanitizer_tests.sh" "$sanitizer_times" </dev/n
 SANITIZER_PID=$!
 set +m
 # Each end-to-end test starts its own display, sound server and program: half as many at once as
-# there are cores, at least two. The real-time and the longest tests start first (their COST).
+# there are cores, at least two. The longest tests start first (their COST).
 e2e_jobs=$((jobs / 2))
 [ "$e2e_jobs" -ge 2 ] || e2e_jobs=2
 e2e_status=0
-(cd "$ZELVARO_ROOT/build-test" && ctest --output-on-failure -j "$e2e_jobs" -L e2e) || e2e_status=$?
+(cd "$ZELVARO_ROOT/build-test" && ctest --output-on-failure -j "$e2e_jobs" -L e2e -E real_time) || e2e_status=$?
 [ "$e2e_status" -eq 0 ] || exit "$e2e_status"
 echo "== End-to-end tests passed; waiting for the sanitizer build and its unit tests"
 sanitizer_status=0
