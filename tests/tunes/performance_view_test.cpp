@@ -66,7 +66,7 @@ TEST(PerformanceView, TheNowLineTakesTheBarSpaceOfTheNoteBeforeTheCursor) {
 }
 
 TEST(PerformanceView, TheScrollIndicatorGrowsWithTheScroll) {
-  prepareViewTune(FourQuartersTune);
+  prepareViewTune(FourNotesTune);
   Scrolling = false;
   EXPECT_EQ(computed(scrollIndicatorList).commandCount, 0);
   Scrolling = true;

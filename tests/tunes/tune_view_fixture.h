@@ -1,9 +1,9 @@
 #pragma once
-// Tunes for the tests of the performance view: an ABC text read, converted and prepared as the
-// lesson loading screen prepares a lesson, the view's page at its start with nothing played, and
-// stand-in texture names in the picture tables (notation slot s holds 1000 + s, figure slot s
-// 2000 + s; slots 65 and 66 stay empty, as after the start-up loading) so that the computed lists
-// show which picture each quad would draw.
+// Tunes for the tests of the performance view (the four quarters of tune_fixture.h among them): an
+// ABC text read, converted and prepared as the lesson loading screen prepares a lesson, the view's
+// page at its start with nothing played, and stand-in texture names in the picture tables
+// (notation slot s holds 1000 + s, figure slot s 2000 + s; slots 65 and 66 stay empty, as after the
+// start-up loading) so that the computed lists show which picture each quad would draw.
 
 #include <string>
 #include <string_view>
@@ -13,9 +13,7 @@
 #include "lessons/lesson_test_support.h"
 #include "lessons/note_conversion.h"
 #include "music/tune_engine_state.h"
-
-// C4 D4 E4 F4 in quarters, 4/4 at tempo 60.
-inline constexpr std::string_view FourQuartersTune = "X:1\nT:Four Quarters\nM:4/4\nL:1/4\nQ:1/4=60\nK:C\n|C D E F|]\n";
+#include "tune_fixture.h"
 
 inline void useStandInPictures() {
   for (size_t s = 0; s < NotationPictures.size(); ++s) NotationPictures[s] = static_cast<GLuint>(1000 + s);

@@ -19,7 +19,7 @@ TEST(ViewCountOff, PicturesRunForthAndBackWithinEachBeat) {
 }
 
 TEST(ViewCountOff, TheConductorStandsLeftOfTheTimeAxis) {
-  prepareViewTune(FourQuartersTune);
+  prepareViewTune(FourNotesTune);
   const std::vector<PlacedPicture> placed = pictures(computed([](ViewDrawList& list) { countOffFrameList(11, list); }));
   ASSERT_EQ(placed.size(), 1u);
   EXPECT_EQ(placed[0].slot, 173);
@@ -33,7 +33,7 @@ TEST(ViewCountOff, TheConductorStandsLeftOfTheTimeAxis) {
 }
 
 TEST(ViewCountOff, AnimationFrameOfTheTimeIntoTheBeat) {
-  prepareViewTune(FourQuartersTune);  // 1000 ms a beat
+  prepareViewTune(FourNotesTune);  // 1000 ms a beat
   struct Case {
     double elapsed;
     int32_t frame;

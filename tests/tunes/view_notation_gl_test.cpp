@@ -58,7 +58,7 @@ constexpr std::string_view SamplerTune =
 
 TEST(ViewNotationGl, TheFourQuarterTuneIsLegibleOnTheGrandStaff) {
   if (!openTestWindow()) GTEST_SKIP() << "no display";
-  prepareViewTune(FourQuartersTune);
+  prepareViewTune(FourNotesTune);
   loadViewPictures();
   drawNotation(0);
   const Picture window = readBackBuffer();
@@ -72,21 +72,49 @@ TEST(ViewNotationGl, TheFourQuarterTuneIsLegibleOnTheGrandStaff) {
   EXPECT_LT(brightness(window.at(x + 13, 460)), 250);
 }
 
+// The pixels in which two pictures differ.
+int32_t differingPixels(const Picture& a, const Picture& b) {
+  int32_t count = 0;
+  for (int32_t y = 0; y < a.height; ++y)
+    for (int32_t x = 0; x < a.width; ++x) count += a.at(x, y) != b.at(x, y) ? 1 : 0;
+  return count;
+}
+
 TEST(ViewNotationGl, ASamplerTuneShowsItsBeamsTupletsTiesSignsAndRests) {
   if (!openTestWindow()) GTEST_SKIP() << "no display";
   prepareViewTune(SamplerTune);
   loadViewPictures();
+  // The empty grand staff, to tell what the tune adds to it.
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  drawViewStaffLines();
+  drawViewClefs();
+  drawKeySignature();
+  drawTimeSignature();
+  const Picture staff = readBackBuffer();
   drawNotation(0);
-  saveScreenshot(readBackBuffer(), "notation_sampler_upcoming.png");
+  const Picture upcoming = readBackBuffer();
+  saveScreenshot(upcoming, "notation_sampler_upcoming.png");
   playUpTo(14);
   drawNotation(14);
-  saveScreenshot(readBackBuffer(), "notation_sampler_sung.png");
+  const Picture sung = readBackBuffer();
+  saveScreenshot(sung, "notation_sampler_sung.png");
   prepareViewTune(SamplerTune, "Song", "", 3);
   loadViewPictures();
   playUpTo(9);
   drawNotation(9);
-  saveScreenshot(readBackBuffer(), "notation_sampler_labels.png");
+  const Picture labels = readBackBuffer();
+  saveScreenshot(labels, "notation_sampler_labels.png");
   NoteTextMode = 0;
+  // The staff lines are there; the tune's notes, beams, signs, rests and words are drawn on them;
+  // the sung notes change colour; the note labels replace the syllables.
+  EXPECT_LT(std::min(brightness(upcoming.at(1000, 499)), brightness(upcoming.at(1000, 500))), 200);
+  const int32_t tune = differingPixels(staff, upcoming);
+  const int32_t sungNotes = differingPixels(upcoming, sung);
+  const int32_t labelRows = differingPixels(sung, labels);
+  // About 13,500, 7,500 and 4,900 pixels when drawn as intended; a part left out takes thousands.
+  EXPECT_GT(tune, 9000);
+  EXPECT_GT(sungNotes, 5000);
+  EXPECT_GT(labelRows, 3000);
 }
 
 }  // namespace

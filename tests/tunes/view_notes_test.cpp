@@ -81,7 +81,7 @@ TEST(ViewNotes, RestPicturesAndTheirDrops) {
 }
 
 TEST(ViewNotes, PhasesFollowTheScoredNoteAndItsPlayedTime) {
-  prepareViewTune(FourQuartersTune);
+  prepareViewTune(FourNotesTune);
   // Before the first note is played the first note is current and shows its upcoming picture.
   EXPECT_EQ(pictureSlots(computed(notesList)), (std::vector<int32_t> {73, 73, 73, 73}));
   note(0).PlayedAt = 40;
@@ -148,7 +148,7 @@ TEST(ViewNotes, LedgerLinesAndPitchDots) {
 }
 
 TEST(ViewNotes, HiddenNotesShowTheirCoverUntilTheyAreDone) {
-  prepareViewTune(FourQuartersTune, "IntervalFirst");
+  prepareViewTune(FourNotesTune, "IntervalFirst");
   ASSERT_EQ(note(1).IntervalMark, 1);
   // Note 0 (the part's first) is a note; the others are covers over both staves.
   std::vector<PlacedPicture> placed = pictures(computed(notesList));
