@@ -50,17 +50,14 @@ zelvaro_build build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVARO_TRACE=ON -D
   -- all benchmark_programs
 zelvaro_start_test_display
 
-stage "Unit tests, each in a process of its own"
-(cd "$ZELVARO_ROOT/build-test" && ctest --output-on-failure -j "$jobs" -L unit)
-
 # The end-to-end tests that check the narration's timing run first, with nothing beside them.
 stage "End-to-end tests in real time"
 (cd "$ZELVARO_ROOT/build-test" && ctest --output-on-failure -j "$jobs" -L e2e -R real_time)
 
-# The other end-to-end tests mostly wait for the program they drive, so the sanitizer build and its
-# unit tests run beside them, niced, in a process group of their own (ended with test.sh), their
-# output kept for the end of the stage.
-stage "End-to-end tests, the sanitizer build and its unit tests beside them"
+# From here on the sanitizer build and its unit tests run beside the other tests, niced (they take
+# what the unit tests leave of the cores, and most of them while the end-to-end tests wait for the
+# program they drive), in a process group of their own (ended with test.sh), their output kept for
+# the end.
 sanitizer_times="$TEST_TMPDIR/sanitizer_times"
 sanitizer_log="$TEST_TMPDIR/sanitizer.log"
 : >"$sanitizer_times"
@@ -68,6 +65,11 @@ set -m   # the background job gets a process group of its own, which finish() en
 nice -n 19 "$ZELVARO_ROOT/scripts/sanitizer_tests.sh" "$sanitizer_times" </dev/null >"$sanitizer_log" 2>&1 &
 SANITIZER_PID=$!
 set +m
+
+stage "Unit tests, each in a process of its own (the sanitizer build beside them)"
+(cd "$ZELVARO_ROOT/build-test" && ctest --output-on-failure -j "$jobs" -L unit)
+
+stage "End-to-end tests (the sanitizer build and its unit tests beside them)"
 # Each end-to-end test starts its own display, sound server and program: half as many at once as
 # there are cores, at least two. The longest tests start first (their COST).
 e2e_jobs=$((jobs / 2))
@@ -75,13 +77,13 @@ e2e_jobs=$((jobs / 2))
 e2e_status=0
 (cd "$ZELVARO_ROOT/build-test" && ctest --output-on-failure -j "$e2e_jobs" -L e2e -E real_time) || e2e_status=$?
 [ "$e2e_status" -eq 0 ] || exit "$e2e_status"
-echo "== End-to-end tests passed; waiting for the sanitizer build and its unit tests"
+stage "Waiting for the sanitizer build and its unit tests"
 sanitizer_status=0
 wait "$SANITIZER_PID" || sanitizer_status=$?
 SANITIZER_PID=
 cat "$sanitizer_log"
 while IFS=$'\t' read -r seconds name; do
-  stage_times+=("$(printf '%6d s  %s (beside the end-to-end tests)' "$seconds" "$name")")
+  stage_times+=("$(printf '%6d s  %s (beside the unit and end-to-end tests)' "$seconds" "$name")")
 done <"$sanitizer_times"
 [ "$sanitizer_status" -eq 0 ] || exit "$sanitizer_status"
 
