@@ -4,6 +4,7 @@
 #include "app/terminate_screen.h"
 #include "frame/fatal_stop.h"
 #include "frame/globals.h"
+#include "frame/toolkit/screen_pattern.h"
 #include "intro/introduction_screen.h"
 #include "lessons/exercise_screen.h"
 #include "lessons/lesson_choice_screen.h"
@@ -43,11 +44,25 @@ void drawExitProgram() {
         handle##X##PassiveMotion                                                                                   \
   }
 
-constexpr ScreenRoutines NoRoutines {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+// The toolkit's handling of a screen's controls, for screens whose mouse and motion input is only
+// that.
+constexpr SharedPointerHandlers SharedHandling {handleScreenMouse, handleScreenMotion, handleScreenPassiveMotion};
+
+// The draw and key routines of a screen module named X; its mouse and motion events go to the
+// shared handling of its controls `input` while `takesInput()` holds.
+#define SCREEN_CONTROLS(X, input, takesInput)                                                                      \
+  ScreenRoutines {                                                                                                 \
+    nullptr, nullptr, draw##X##Screen, handle##X##Key, handle##X##SpecialKey, nullptr, nullptr, nullptr, &(input), \
+        takesInput, &SharedHandling                                                                                \
+  }
+
+constexpr ScreenRoutines NoRoutines {};
 
 // A screen drawn by one routine that takes no input.
 constexpr ScreenRoutines drawOnly(void (*draw)()) {
-  return ScreenRoutines {nullptr, nullptr, draw, nullptr, nullptr, nullptr, nullptr, nullptr};
+  ScreenRoutines routines {};
+  routines.draw = draw;
+  return routines;
 }
 
 // The same routines with a set-up run at the end of loading.
@@ -62,33 +77,42 @@ constexpr ScreenRoutineTable buildScreenTable() {
   // The start-up and terminate screens are set up by the main program, the first-use screen by a
   // loading step, the lesson choice, note selection and replay options screens when they are
   // entered.
-  table[ScreenStartup] = SCREEN_ROUTINES(Startup);
-  table[ScreenTerminate] = SCREEN_ROUTINES(Terminate);
+  table[ScreenStartup] = SCREEN_CONTROLS(Startup, StartupInput, startupTakesInput);
+  table[ScreenTerminate] = SCREEN_CONTROLS(Terminate, TerminateInput, terminateTakesInput);
   table[ScreenFirstUse] = SCREEN_ROUTINES(FirstUse);
-  table[ScreenUserSelection] = withSetUp(SCREEN_ROUTINES(UserSelection), setUpUserSelectionScreen);
-  table[ScreenAbout] = withSetUp(SCREEN_ROUTINES(About), setUpAboutScreen);
-  table[ScreenLessonChoice] = SCREEN_ROUTINES(LessonChoice);
+  table[ScreenUserSelection] =
+      withSetUp(SCREEN_CONTROLS(UserSelection, UserSelectionInput, userSelectionTakesInput), setUpUserSelectionScreen);
+  table[ScreenAbout] = withSetUp(SCREEN_CONTROLS(About, AboutInput, aboutTakesInput), setUpAboutScreen);
+  table[ScreenLessonChoice] = SCREEN_CONTROLS(LessonChoice, LessonChoiceInput, lessonChoiceTakesInput);
   table[ScreenLessonChoice].draw = drawLessonChoiceFrame;
   table[ScreenLessonChoice].enter = enterLessonChoice;  // a user was started
-  table[ScreenIntroduction] = withSetUp(SCREEN_ROUTINES(Introduction), setUpIntroductionScreen);
+  table[ScreenIntroduction] = withSetUp(
+      SCREEN_CONTROLS(Introduction, intro::IntroductionInput, intro::introductionTakesInput), setUpIntroductionScreen);
   table[ScreenIntroduction].enter = intro::enterIntroduction;  // the lesson loading screen starts it
   table[ScreenLessonLoading] = drawOnly(prepareLesson);
   table[ScreenNoteSelection] = SCREEN_ROUTINES(NoteSelection);
-  table[ScreenLessonOverview] = withSetUp(SCREEN_ROUTINES(LessonOverview), setUpLessonOverviewScreen);
-  table[ScreenLessonInfo] = withSetUp(SCREEN_ROUTINES(LessonInfo), setUpLessonInfoScreen);
-  table[ScreenLessonSample] = withSetUp(SCREEN_ROUTINES(LessonSample), setUpLessonSampleScreen);
-  table[ScreenExercise] = withSetUp(SCREEN_ROUTINES(Exercise), setUpExerciseScreen);
+  table[ScreenLessonOverview] = withSetUp(
+      SCREEN_CONTROLS(LessonOverview, LessonOverviewInput, lessonOverviewTakesInput), setUpLessonOverviewScreen);
+  table[ScreenLessonInfo] =
+      withSetUp(SCREEN_CONTROLS(LessonInfo, LessonInfoInput, lessonInfoTakesInput), setUpLessonInfoScreen);
+  table[ScreenLessonSample] =
+      withSetUp(SCREEN_CONTROLS(LessonSample, LessonSampleInput, lessonSampleTakesInput), setUpLessonSampleScreen);
+  table[ScreenExercise] = withSetUp(SCREEN_CONTROLS(Exercise, ExerciseInput, exerciseTakesInput), setUpExerciseScreen);
   table[ScreenVeskonTest] = withSetUp(SCREEN_ROUTINES(VeskonTest), setUpVeskonTestScreen);
   table[ScreenTimeLineStatistics] = withSetUp(SCREEN_ROUTINES(TimeLineStatistics), setUpTimeLineStatisticsScreen);
-  table[ScreenDayStatistics] = withSetUp(SCREEN_ROUTINES(DayStatistics), setUpDayStatisticsScreen);
-  table[ScreenExerciseOverview] = withSetUp(SCREEN_ROUTINES(ExerciseOverview), setUpExerciseOverviewScreen);
-  table[ScreenReplayOptions] = SCREEN_ROUTINES(ReplayOptions);
-  table[ScreenReplay] = withSetUp(SCREEN_ROUTINES(Replay), setUpReplayScreen);
+  table[ScreenDayStatistics] =
+      withSetUp(SCREEN_CONTROLS(DayStatistics, DayStatisticsInput, dayStatisticsTakesInput), setUpDayStatisticsScreen);
+  table[ScreenExerciseOverview] =
+      withSetUp(SCREEN_CONTROLS(ExerciseOverview, ExerciseOverviewInput, exerciseOverviewTakesInput),
+                setUpExerciseOverviewScreen);
+  table[ScreenReplayOptions] = SCREEN_CONTROLS(ReplayOptions, ReplayOptionsInput, replayOptionsTakesInput);
+  table[ScreenReplay] = withSetUp(SCREEN_CONTROLS(Replay, ReplayInput, replayTakesInput), setUpReplayScreen);
   table[ScreenExitProgram] = drawOnly(drawExitProgram);
   return table;
 }
 
 #undef SCREEN_ROUTINES
+#undef SCREEN_CONTROLS
 
 }  // namespace
 

@@ -43,7 +43,11 @@ const ScreenControl StartupControls[] {
     {&StartupExitWidget, {.leftRelease = ActionExit}, "Release Button to exit program", "Click to exit program"},
 };
 
+}  // namespace
+
 const ScreenInput StartupInput {&StartupPendingAction, &StartupReleasedAction, StartupControls};
+
+namespace {
 
 const ScreenActionHooks StartupHooks {nullptr, nullptr, nullptr, " Click \"Exit\" to quit the program"};
 
@@ -189,17 +193,7 @@ void handleStartupKey(unsigned char key, int, int) { screenTakesKey(StartupInput
 
 void handleStartupSpecialKey(int, int, int) { screenTakesSpecialKey(); }
 
-void handleStartupMouse(int button, int state, int x, int y) {
-  if (StartupPhase == 1) handleScreenMouse(StartupInput, button, state, x, y);
-}
-
-void handleStartupMotion(int x, int y) {
-  if (StartupPhase == 1) handleScreenMotion(StartupInput, x, y);
-}
-
-void handleStartupPassiveMotion(int x, int y) {
-  if (StartupPhase == 1) handleScreenPassiveMotion(StartupInput, x, y);
-}
+bool startupTakesInput() { return StartupPhase == 1; }
 
 void drawStartupScreen() {
   switch (StartupPhase) {

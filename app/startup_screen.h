@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/toolkit/screen_pattern.h"
 #include "frame/toolkit/widget.h"
 
 extern int32_t StartupPhase;  // 0 enter, 1 one loading step per frame, 2 leave
@@ -41,6 +42,7 @@ void setUpStartupScreen();
 void drawStartupScreen();
 void handleStartupKey(unsigned char key, int x, int y);
 void handleStartupSpecialKey(int key, int x, int y);
-void handleStartupMouse(int button, int state, int x, int y);
-void handleStartupMotion(int x, int y);
-void handleStartupPassiveMotion(int x, int y);
+// The screen's controls: its mouse and motion events go to the shared handling of them while
+// startupTakesInput() holds.
+extern const ScreenInput StartupInput;
+bool startupTakesInput();

@@ -28,7 +28,11 @@ const ScreenControl TerminateControls[] {
      "Click to terminate program"},
 };
 
+}  // namespace
+
 const ScreenInput TerminateInput {&TerminatePendingAction, &TerminateReleasedAction, TerminateControls};
+
+namespace {
 
 bool terminateEntryDone(int32_t fieldNo) {
   if (fieldNo != 0) return false;
@@ -68,17 +72,7 @@ void handleTerminateKey(unsigned char key, int, int) {
 
 void handleTerminateSpecialKey(int, int, int) {}
 
-void handleTerminateMouse(int button, int state, int x, int y) {
-  if (TerminatePhase == 1) handleScreenMouse(TerminateInput, button, state, x, y);
-}
-
-void handleTerminateMotion(int x, int y) {
-  if (TerminatePhase == 1) handleScreenMotion(TerminateInput, x, y);
-}
-
-void handleTerminatePassiveMotion(int x, int y) {
-  if (TerminatePhase == 1) handleScreenPassiveMotion(TerminateInput, x, y);
-}
+bool terminateTakesInput() { return TerminatePhase == 1; }
 
 void drawTerminateScreen() {
   if (TerminatePhase == 0) {

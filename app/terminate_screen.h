@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "frame/toolkit/screen_pattern.h"
 #include "frame/toolkit/widget.h"
 
 extern int32_t TerminatePhase;  // 0 enter, 1 active
@@ -17,6 +18,7 @@ void setUpTerminateScreen();
 void drawTerminateScreen();
 void handleTerminateKey(unsigned char key, int x, int y);
 void handleTerminateSpecialKey(int key, int x, int y);
-void handleTerminateMouse(int button, int state, int x, int y);
-void handleTerminateMotion(int x, int y);
-void handleTerminatePassiveMotion(int x, int y);
+// The screen's controls: its mouse and motion events go to the shared handling of them while
+// terminateTakesInput() holds.
+extern const ScreenInput TerminateInput;
+bool terminateTakesInput();

@@ -10,7 +10,7 @@ bool DrawInProgress = false;
 
 namespace {
 
-constexpr ScreenRoutines NoRoutines {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+constexpr ScreenRoutines NoRoutines {};
 
 const ScreenRoutineTable* InstalledTable = nullptr;
 
@@ -69,14 +69,10 @@ void handOver(const InputEvent& event) {
       break;
     case InputKind::Button:
       ButtonEventThisFrame = true;
-      if (routines.mouse) routines.mouse(event.code, event.state, event.x, event.y);
+      screenMouse(routines, event.code, event.state, event.x, event.y);
       break;
-    case InputKind::Motion:
-      if (routines.motion) routines.motion(event.x, event.y);
-      break;
-    case InputKind::PassiveMotion:
-      if (routines.passiveMotion) routines.passiveMotion(event.x, event.y);
-      break;
+    case InputKind::Motion: screenMotion(routines, event.x, event.y); break;
+    case InputKind::PassiveMotion: screenPassiveMotion(routines, event.x, event.y); break;
   }
   HandingOver = wasHandingOver;
   HandedOverTime = earlierTime;
@@ -147,7 +143,36 @@ void clearWaitingInput() {
   ButtonWaitFrames = 0;
 }
 
+// Whether a screen without its own routine for a pointer event hands it to the shared handling.
+bool sharedHandlingTakes(const ScreenRoutines& routines) {
+  return routines.input && routines.shared && (!routines.takesInput || routines.takesInput());
+}
+
 }  // namespace
+
+void screenMouse(const ScreenRoutines& routines, int button, int state, int x, int y) {
+  if (routines.mouse) {
+    routines.mouse(button, state, x, y);
+  } else if (sharedHandlingTakes(routines) && routines.shared->mouse) {
+    routines.shared->mouse(*routines.input, button, state, x, y);
+  }
+}
+
+void screenMotion(const ScreenRoutines& routines, int x, int y) {
+  if (routines.motion) {
+    routines.motion(x, y);
+  } else if (sharedHandlingTakes(routines) && routines.shared->motion) {
+    routines.shared->motion(*routines.input, x, y);
+  }
+}
+
+void screenPassiveMotion(const ScreenRoutines& routines, int x, int y) {
+  if (routines.passiveMotion) {
+    routines.passiveMotion(x, y);
+  } else if (sharedHandlingTakes(routines) && routines.shared->passiveMotion) {
+    routines.shared->passiveMotion(*routines.input, x, y);
+  }
+}
 
 void installScreenTable(const ScreenRoutineTable& table) {
   InstalledTable = &table;

@@ -17,6 +17,18 @@
 
 #include "frame/globals.h"
 
+// A screen's controls as the shared input handling of the toolkit sees them
+// (frame/toolkit/screen_pattern.h). The dispatch only hands them on.
+struct ScreenInput;
+
+// The toolkit's shared mouse and motion handling over a screen's controls; the program names it in
+// the entries of screens whose pointer input is nothing else.
+struct SharedPointerHandlers {
+  void (*mouse)(const ScreenInput& screen, int button, int state, int x, int y);
+  void (*motion)(const ScreenInput& screen, int x, int y);
+  void (*passiveMotion)(const ScreenInput& screen, int x, int y);
+};
+
 struct ScreenRoutines {
   void (*setUp)();  // run once when the start-up loading ends; null for screens set up elsewhere
   void (*enter)();  // prepares the screen when another screen starts it afresh; null for most
@@ -26,6 +38,12 @@ struct ScreenRoutines {
   void (*mouse)(int button, int state, int x, int y);
   void (*motion)(int x, int y);
   void (*passiveMotion)(int x, int y);
+  // A screen without a routine of its own for a mouse or motion event has `input`, its controls,
+  // handed to `shared` while `takesInput` holds (null: always). Null `input` or `shared`: such events
+  // are dropped.
+  const ScreenInput* input = nullptr;
+  bool (*takesInput)() = nullptr;
+  const SharedPointerHandlers* shared = nullptr;
 };
 
 inline constexpr int32_t ScreenCount = 26;  // screen numbers 0..25
@@ -75,3 +93,9 @@ inline constexpr int32_t ButtonEventMaxWait = 3;
 
 // Events waiting to be handed over (tests).
 int32_t waitingInputEvents();
+
+// Hand one event to a screen's routines at once, past the queue, as the dispatch does when the
+// event's turn comes: to the screen's own routine, or else to the shared handling of its controls.
+void screenMouse(const ScreenRoutines& routines, int button, int state, int x, int y);
+void screenMotion(const ScreenRoutines& routines, int x, int y);
+void screenPassiveMotion(const ScreenRoutines& routines, int x, int y);

@@ -40,17 +40,20 @@ const ScreenControl NavigationControls[] {
      "Click to return to the lessons choice menu"},
 };
 
+}  // namespace
+
 const ScreenInput IntroductionInput {&IntroductionPendingAction, &IntroductionReleasedAction, NavigationControls};
 
 const ScreenActionHooks IntroductionHooks {nullptr, nullptr, nullptr, "Click \"Quit\" to finish introduction"};
 
 constexpr int32_t SourcesReleased[5] {4, 6, 2, 5, 1};
 
-// The mouse handlers act in the preparation and the chapters only.
-bool takesPointer() {
+bool introductionTakesInput() {
   return lessonprogress == PreparationState ||
          (lessonprogress >= FirstChapterState && lessonprogress <= LastChapterState);
 }
+
+namespace {
 
 void leaveIntroduction() {
   IntroEffects& effects = introEffects();
@@ -266,15 +269,3 @@ void handleIntroductionKey(unsigned char key, int, int) {
 }
 
 void handleIntroductionSpecialKey(int, int, int) { screenTakesSpecialKey(); }
-
-void handleIntroductionMouse(int button, int state, int x, int y) {
-  if (takesPointer()) handleScreenMouse(IntroductionInput, button, state, x, y);
-}
-
-void handleIntroductionMotion(int x, int y) {
-  if (takesPointer()) handleScreenMotion(IntroductionInput, x, y);
-}
-
-void handleIntroductionPassiveMotion(int x, int y) {
-  if (takesPointer()) handleScreenPassiveMotion(IntroductionInput, x, y);
-}

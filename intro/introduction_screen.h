@@ -18,6 +18,7 @@
 
 #include <cstdint>
 
+#include "frame/toolkit/screen_pattern.h"
 #include "frame/toolkit/widget.h"
 #include "intro/introduction_state.h"
 
@@ -55,12 +56,14 @@ void enterIntroduction();
 // One frame of a chapter state 2..23.
 void drawChapterFrame(int32_t state);
 
+// The screen's controls: its mouse and motion events go to the shared handling of them while
+// introductionTakesInput() holds: in the preparation and the chapters only.
+extern const ScreenInput IntroductionInput;
+bool introductionTakesInput();
+
 }  // namespace intro
 
 void setUpIntroductionScreen();
 void drawIntroductionScreen();
 void handleIntroductionKey(unsigned char key, int x, int y);
 void handleIntroductionSpecialKey(int key, int x, int y);
-void handleIntroductionMouse(int button, int state, int x, int y);
-void handleIntroductionMotion(int x, int y);
-void handleIntroductionPassiveMotion(int x, int y);

@@ -43,9 +43,11 @@ const ScreenControl ExerciseControls[] {
      "Release Button to continue exercise",
      "Click to continue exercise"},
 };
+}  // namespace
+
 const ScreenInput ExerciseInput {&ExercisePendingAction, &ExerciseReleasedAction, ExerciseControls};
 
-bool handlersActive() { return ExercisePhase >= 0 && ExercisePhase <= 6; }
+namespace {
 
 void resetPlayback() {
   resetTuneCursors();
@@ -109,14 +111,4 @@ void handleExerciseKey(unsigned char key, int, int) {
 
 void handleExerciseSpecialKey(int, int, int) { screenTakesSpecialKey(); }
 
-void handleExerciseMouse(int button, int state, int x, int y) {
-  if (handlersActive()) handleScreenMouse(ExerciseInput, button, state, x, y);
-}
-
-void handleExerciseMotion(int x, int y) {
-  if (handlersActive()) handleScreenMotion(ExerciseInput, x, y);
-}
-
-void handleExercisePassiveMotion(int x, int y) {
-  if (handlersActive()) handleScreenPassiveMotion(ExerciseInput, x, y);
-}
+bool exerciseTakesInput() { return ExercisePhase >= 0 && ExercisePhase <= 6; }

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "frame/toolkit/picture_loaders.h"
+#include "frame/toolkit/screen_pattern.h"
 #include "frame/toolkit/widget.h"
 
 extern int32_t ExercisePhase;
@@ -25,6 +26,7 @@ void setUpExerciseScreen();
 void drawExerciseScreen();
 void handleExerciseKey(unsigned char key, int x, int y);
 void handleExerciseSpecialKey(int key, int x, int y);
-void handleExerciseMouse(int button, int state, int x, int y);
-void handleExerciseMotion(int x, int y);
-void handleExercisePassiveMotion(int x, int y);
+// The screen's controls: its mouse and motion events go to the shared handling of them while
+// exerciseTakesInput() holds.
+extern const ScreenInput ExerciseInput;
+bool exerciseTakesInput();

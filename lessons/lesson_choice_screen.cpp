@@ -173,7 +173,11 @@ const ScreenControl PointerOrder[] {
      "Release Button to select another User",
      "Click to return to the User selection dialog"},
 };
+}  // namespace
+
 const ScreenInput LessonChoiceInput {&LessonChoicePendingAction, &LessonChoiceReleasedAction, PointerOrder};
+
+namespace {
 
 const ScreenControl DrawOrder[] {
     {&IdentifyDistanceBox},
@@ -598,14 +602,4 @@ void handleLessonChoiceSpecialKey(int key, int, int) {
   LessonChoicePendingAction = 0;
 }
 
-void handleLessonChoiceMouse(int button, int state, int x, int y) {
-  if (LessonChoicePhase == 2) handleScreenMouse(LessonChoiceInput, button, state, x, y);
-}
-
-void handleLessonChoiceMotion(int x, int y) {
-  if (LessonChoicePhase == 2) handleScreenMotion(LessonChoiceInput, x, y);
-}
-
-void handleLessonChoicePassiveMotion(int x, int y) {
-  if (LessonChoicePhase == 2) handleScreenPassiveMotion(LessonChoiceInput, x, y);
-}
+bool lessonChoiceTakesInput() { return LessonChoicePhase == 2; }

@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdint>
 
+#include "frame/toolkit/screen_pattern.h"
 #include "frame/toolkit/widget.h"
 
 // ---- The Veskon Test options, set on this screen ----
@@ -107,6 +108,7 @@ void getLessonChoiceButtonAction();
 void drawLessonChoiceScreen();
 void handleLessonChoiceKey(unsigned char key, int x, int y);
 void handleLessonChoiceSpecialKey(int key, int x, int y);
-void handleLessonChoiceMouse(int button, int state, int x, int y);
-void handleLessonChoiceMotion(int x, int y);
-void handleLessonChoicePassiveMotion(int x, int y);
+// The screen's controls: its mouse and motion events go to the shared handling of them while
+// lessonChoiceTakesInput() holds.
+extern const ScreenInput LessonChoiceInput;
+bool lessonChoiceTakesInput();

@@ -30,7 +30,11 @@ const ScreenControl InfoControls[] {
      "Release Button to return to the exercise choices",
      "Click to return to the exercise choices"},
 };
-const ScreenInput InfoInput {&LessonInfoPendingAction, &LessonInfoReleasedAction, InfoControls};
+}  // namespace
+
+const ScreenInput LessonInfoInput {&LessonInfoPendingAction, &LessonInfoReleasedAction, InfoControls};
+
+namespace {
 
 bool entryDone(int32_t fieldNo) {
   if (fieldNo == 0) {
@@ -71,11 +75,11 @@ void setUpLessonInfoScreen() {
   LessonInfoFont = 2;
 }
 
-void drawLessonInfoButtons() { drawScreenButtons(InfoInput); }
+void drawLessonInfoButtons() { drawScreenButtons(LessonInfoInput); }
 
 void getLessonInfoButtonAction() {
-  takeReleasedAction(InfoInput);
-  if (runSharedAction(InfoInput, InfoHooks, LessonInfoAnimationTick)) return;
+  takeReleasedAction(LessonInfoInput);
+  if (runSharedAction(LessonInfoInput, InfoHooks, LessonInfoAnimationTick)) return;
   if (LessonInfoPendingAction == ActionClose) {
     LessonInfoCloseButton.Flag = LessonInfoCloseButton.Flag == 0 ? 1 : 0;
     LessonInfoCloseButton.State = WidgetIdle;
@@ -109,7 +113,7 @@ void drawLessonInfoScreen() {
 }
 
 void handleLessonInfoKey(unsigned char key, int, int) {
-  if (!screenTakesKey(InfoInput, key) || LessonInfoPhase != 1 || EditingActive) return;
+  if (!screenTakesKey(LessonInfoInput, key) || LessonInfoPhase != 1 || EditingActive) return;
   if (key == KeyReturn && LessonInfoCloseButton.Focus) {
     LessonInfoPendingAction = ActionClose;
     return;
@@ -119,14 +123,4 @@ void handleLessonInfoKey(unsigned char key, int, int) {
 
 void handleLessonInfoSpecialKey(int, int, int) { screenTakesSpecialKey(); }
 
-void handleLessonInfoMouse(int button, int state, int x, int y) {
-  if (LessonInfoPhase == 1) handleScreenMouse(InfoInput, button, state, x, y);
-}
-
-void handleLessonInfoMotion(int x, int y) {
-  if (LessonInfoPhase == 1) handleScreenMotion(InfoInput, x, y);
-}
-
-void handleLessonInfoPassiveMotion(int x, int y) {
-  if (LessonInfoPhase == 1) handleScreenPassiveMotion(InfoInput, x, y);
-}
+bool lessonInfoTakesInput() { return LessonInfoPhase == 1; }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "frame/toolkit/screen_pattern.h"
 #include "frame/toolkit/widget.h"
 
 extern int32_t LessonInfoPhase;  // 0 entering, 1 running
@@ -24,6 +25,7 @@ void getLessonInfoButtonAction();
 void drawLessonInfoScreen();
 void handleLessonInfoKey(unsigned char key, int x, int y);
 void handleLessonInfoSpecialKey(int key, int x, int y);
-void handleLessonInfoMouse(int button, int state, int x, int y);
-void handleLessonInfoMotion(int x, int y);
-void handleLessonInfoPassiveMotion(int x, int y);
+// The screen's controls: its mouse and motion events go to the shared handling of them while
+// lessonInfoTakesInput() holds.
+extern const ScreenInput LessonInfoInput;
+bool lessonInfoTakesInput();

@@ -67,7 +67,11 @@ const ScreenControl OverviewControls[] {
      "Release Button to return to the lesson select menu",
      "Click to return to the lesson select menu"},
 };
-const ScreenInput OverviewInput {&LessonOverviewPendingAction, &LessonOverviewReleasedAction, OverviewControls};
+}  // namespace
+
+const ScreenInput LessonOverviewInput {&LessonOverviewPendingAction, &LessonOverviewReleasedAction, OverviewControls};
+
+namespace {
 
 bool entryDone(int32_t fieldNo) {
   if (fieldNo == 0) setAlert("Click \"Quit\" to start exercise", "", "");
@@ -121,11 +125,11 @@ void setUpLessonOverviewScreen() {
   LessonOverviewFont = 2;
 }
 
-void drawLessonOverviewButtons() { drawScreenButtons(OverviewInput); }
+void drawLessonOverviewButtons() { drawScreenButtons(LessonOverviewInput); }
 
 void getLessonOverviewButtonAction() {
-  takeReleasedAction(OverviewInput);
-  if (runSharedAction(OverviewInput, OverviewHooks, LessonOverviewAnimationTick)) return;
+  takeReleasedAction(LessonOverviewInput);
+  if (runSharedAction(LessonOverviewInput, OverviewHooks, LessonOverviewAnimationTick)) return;
   switch (LessonOverviewPendingAction) {
     case ActionStart:
       leaveWidget(LessonOverviewStartButton);
@@ -175,7 +179,7 @@ void drawLessonOverviewScreen() {
 }
 
 void handleLessonOverviewKey(unsigned char key, int, int) {
-  if (!screenTakesKey(OverviewInput, key) || LessonOverviewPhase != 1 || EditingActive) return;
+  if (!screenTakesKey(LessonOverviewInput, key) || LessonOverviewPhase != 1 || EditingActive) return;
   if (key == KeyReturn && LessonOverviewStartButton.Focus) {
     LessonOverviewPendingAction = ActionStart;
     return;
@@ -186,14 +190,4 @@ void handleLessonOverviewKey(unsigned char key, int, int) {
 
 void handleLessonOverviewSpecialKey(int, int, int) { screenTakesSpecialKey(); }
 
-void handleLessonOverviewMouse(int button, int state, int x, int y) {
-  if (LessonOverviewPhase == 1) handleScreenMouse(OverviewInput, button, state, x, y);
-}
-
-void handleLessonOverviewMotion(int x, int y) {
-  if (LessonOverviewPhase == 1) handleScreenMotion(OverviewInput, x, y);
-}
-
-void handleLessonOverviewPassiveMotion(int x, int y) {
-  if (LessonOverviewPhase == 1) handleScreenPassiveMotion(OverviewInput, x, y);
-}
+bool lessonOverviewTakesInput() { return LessonOverviewPhase == 1; }

@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "frame/toolkit/screen_pattern.h"
 #include "frame/toolkit/widget.h"
 
 extern int32_t LessonOverviewPhase;  // 0 entering, 1 running
@@ -27,6 +28,7 @@ void getLessonOverviewButtonAction();
 void drawLessonOverviewScreen();
 void handleLessonOverviewKey(unsigned char key, int x, int y);
 void handleLessonOverviewSpecialKey(int key, int x, int y);
-void handleLessonOverviewMouse(int button, int state, int x, int y);
-void handleLessonOverviewMotion(int x, int y);
-void handleLessonOverviewPassiveMotion(int x, int y);
+// The screen's controls: its mouse and motion events go to the shared handling of them while
+// lessonOverviewTakesInput() holds.
+extern const ScreenInput LessonOverviewInput;
+bool lessonOverviewTakesInput();

@@ -40,7 +40,11 @@ const ScreenControl SampleControls[] {
      "Release Button to return to exercise choices",
      "Click to return to exercise choices"},
 };
-const ScreenInput SampleInput {&LessonSamplePendingAction, &LessonSampleReleasedAction, SampleControls};
+}  // namespace
+
+const ScreenInput LessonSampleInput {&LessonSamplePendingAction, &LessonSampleReleasedAction, SampleControls};
+
+namespace {
 
 void fieldEnded(int32_t fieldNo) {
   if (fieldNo != 0) stopProgram(0, StopFieldEnded);
@@ -102,13 +106,13 @@ void playLessonSample(const std::string& fileName) {
   playSample(SoundSources[SampleSource], LessonSampleBuffers[1]);
 }
 
-void drawLessonSampleButtons() { drawScreenButtons(SampleInput); }
+void drawLessonSampleButtons() { drawScreenButtons(LessonSampleInput); }
 
 void getLessonSampleButtonAction() {
-  takeReleasedAction(SampleInput);
+  takeReleasedAction(LessonSampleInput);
   const int32_t code = LessonSamplePendingAction;
   if (code == 3 || code == 4) clearFocus();
-  if (runSharedAction(SampleInput, SampleHooks, LessonSampleAnimationTick)) return;
+  if (runSharedAction(LessonSampleInput, SampleHooks, LessonSampleAnimationTick)) return;
   if (code == ActionClose) {
     LessonSampleCloseButton.State = WidgetIdle;
     clearFocus();
@@ -161,7 +165,7 @@ void drawLessonSampleScreen() {
 }
 
 void handleLessonSampleKey(unsigned char key, int, int) {
-  if (!screenTakesKey(SampleInput, key) || LessonSamplePhase != 1 || EditingActive) return;
+  if (!screenTakesKey(LessonSampleInput, key) || LessonSamplePhase != 1 || EditingActive) return;
   AlertFollowUp = 0;
   if (key != KeyReturn) {
     setAlert("Click \"Quit\" or hit <Return>", "to return", "");
@@ -174,14 +178,4 @@ void handleLessonSampleKey(unsigned char key, int, int) {
 
 void handleLessonSampleSpecialKey(int, int, int) { screenTakesSpecialKey(); }
 
-void handleLessonSampleMouse(int button, int state, int x, int y) {
-  if (LessonSamplePhase == 1) handleScreenMouse(SampleInput, button, state, x, y);
-}
-
-void handleLessonSampleMotion(int x, int y) {
-  if (LessonSamplePhase == 1) handleScreenMotion(SampleInput, x, y);
-}
-
-void handleLessonSamplePassiveMotion(int x, int y) {
-  if (LessonSamplePhase == 1) handleScreenPassiveMotion(SampleInput, x, y);
-}
+bool lessonSampleTakesInput() { return LessonSamplePhase == 1; }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/toolkit/screen_pattern.h"
 #include "frame/toolkit/widget.h"
 
 extern int32_t LessonSamplePhase;  // 0 entering, 1 active
@@ -37,6 +38,7 @@ void getLessonSampleButtonAction();
 void drawLessonSampleScreen();
 void handleLessonSampleKey(unsigned char key, int x, int y);
 void handleLessonSampleSpecialKey(int key, int x, int y);
-void handleLessonSampleMouse(int button, int state, int x, int y);
-void handleLessonSampleMotion(int x, int y);
-void handleLessonSamplePassiveMotion(int x, int y);
+// The screen's controls: its mouse and motion events go to the shared handling of them while
+// lessonSampleTakesInput() holds.
+extern const ScreenInput LessonSampleInput;
+bool lessonSampleTakesInput();

@@ -72,7 +72,11 @@ const ScreenControl DayControls[] {
      "Release Button to return to the lessons choice menu",
      "Click to return to the lessons choice menu"},
 };
-const ScreenInput DayInput {&DayStatisticsPendingAction, &DayStatisticsReleasedAction, DayControls};
+}  // namespace
+
+const ScreenInput DayStatisticsInput {&DayStatisticsPendingAction, &DayStatisticsReleasedAction, DayControls};
+
+namespace {
 
 // The screen as an owner of the grid painters: its grid level, stop numbers from 9500 (the bars'
 // own stop 9512) and the test's Images53 pictures.
@@ -205,7 +209,7 @@ void drawDayStatistics() {
   drawLineStrip(BoxGreen, {{480, 48}, {697, 48}, {697, 18}, {480, 18}, {480, 48}});
   drawLineStrip(BoxGreen, {{155, 48}, {455, 48}, {455, 18}, {155, 18}, {155, 48}});
   drawColouredText(DayStatisticsFont, HeadingBlack, "Quit Statistcs:", 485, 30);
-  drawScreenButtons(DayInput);
+  drawScreenButtons(DayStatisticsInput);
   drawPopupList();
   drawFieldCaret();
   drawStatusBarOfWidth(13, "", 0);
@@ -271,7 +275,7 @@ void setUpDayStatisticsScreen() {
 }
 
 void GetStatisticsButtonAction() {
-  takeReleasedAction(DayInput);
+  takeReleasedAction(DayStatisticsInput);
   const ScreenActionHooks hooks {
       .helpText = "Click \"Next\" or \"Previous\" to view all statistics",
   };
@@ -279,7 +283,7 @@ void GetStatisticsButtonAction() {
     PromptLine.clear();
     return;
   }
-  if (runSharedAction(DayInput, hooks, DayStatisticsStep)) return;
+  if (runSharedAction(DayStatisticsInput, hooks, DayStatisticsStep)) return;
   switch (DayStatisticsPendingAction) {
     case ActionPreviousPage:
       // Day n is record n - 1: the previous day is number n - 1, the next one n + 1 (from the
@@ -327,7 +331,7 @@ void drawDayStatisticsScreen() {
 }
 
 void handleDayStatisticsKey(unsigned char key, int, int) {
-  if (!screenTakesKey(DayInput, key)) return;
+  if (!screenTakesKey(DayStatisticsInput, key)) return;
   if (DayStatisticsPhase != 1 || EditingActive) return;
   if (key == KeyReturn && FocusedWidget == &DayStatisticsQuitWidget) {
     DayStatisticsPendingAction = ActionQuit;
@@ -339,14 +343,4 @@ void handleDayStatisticsKey(unsigned char key, int, int) {
 
 void handleDayStatisticsSpecialKey(int, int, int) { screenTakesSpecialKey(); }
 
-void handleDayStatisticsMouse(int button, int state, int x, int y) {
-  if (DayStatisticsPhase == 1) handleScreenMouse(DayInput, button, state, x, y);
-}
-
-void handleDayStatisticsMotion(int x, int y) {
-  if (DayStatisticsPhase == 1) handleScreenMotion(DayInput, x, y);
-}
-
-void handleDayStatisticsPassiveMotion(int x, int y) {
-  if (DayStatisticsPhase == 1) handleScreenPassiveMotion(DayInput, x, y);
-}
+bool dayStatisticsTakesInput() { return DayStatisticsPhase == 1; }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/toolkit/screen_pattern.h"
 #include "frame/toolkit/widget.h"
 #include "users/user_records.h"
 
@@ -60,6 +61,7 @@ void drawDayStatisticsScreen();
 void GetStatisticsButtonAction();
 void handleDayStatisticsKey(unsigned char key, int x, int y);
 void handleDayStatisticsSpecialKey(int key, int x, int y);
-void handleDayStatisticsMouse(int button, int state, int x, int y);
-void handleDayStatisticsMotion(int x, int y);
-void handleDayStatisticsPassiveMotion(int x, int y);
+// The screen's controls: its mouse and motion events go to the shared handling of them while
+// dayStatisticsTakesInput() holds.
+extern const ScreenInput DayStatisticsInput;
+bool dayStatisticsTakesInput();

@@ -67,8 +67,12 @@ const ScreenControl OverviewControls[] {
 // sets the follow-up, so the entry is never started.
 int32_t followUpAction(int32_t followUp) { return followUp == 1 ? ActionEditSilencePeriod : 0; }
 
-const ScreenInput OverviewInput {&ExerciseOverviewPendingAction, &ExerciseOverviewReleasedAction, OverviewControls,
-                                 followUpAction};
+}  // namespace
+
+const ScreenInput ExerciseOverviewInput {&ExerciseOverviewPendingAction, &ExerciseOverviewReleasedAction,
+                                         OverviewControls, followUpAction};
+
+namespace {
 
 bool entryDone(int32_t fieldNo) {
   if (fieldNo == 0) {
@@ -243,8 +247,8 @@ void setUpExerciseOverviewScreen() {
 }
 
 void getExerciseOverviewButtonAction() {
-  takeReleasedAction(OverviewInput);
-  if (runSharedAction(OverviewInput, OverviewHooks, ExerciseOverviewAnimationTick)) return;
+  takeReleasedAction(ExerciseOverviewInput);
+  if (runSharedAction(ExerciseOverviewInput, OverviewHooks, ExerciseOverviewAnimationTick)) return;
   switch (ExerciseOverviewPendingAction) {
     case ActionReplay:
     case ActionExit:
@@ -299,7 +303,7 @@ void drawExerciseOverviewScreen() {
   if (ExerciseOverviewPendingAction != 0 || ExerciseOverviewReleasedAction != 0) getExerciseOverviewButtonAction();
   beginScreenDrawing();
   drawOverview();
-  drawScreenButtons(OverviewInput);
+  drawScreenButtons(ExerciseOverviewInput);
   drawPopupList();
   drawFieldCaret();
   drawStatusBar(StatusPicture, "Check Your Progress");
@@ -308,7 +312,7 @@ void drawExerciseOverviewScreen() {
 }
 
 void handleExerciseOverviewKey(unsigned char key, int, int) {
-  if (!screenTakesKey(OverviewInput, key) || ExerciseOverviewPhase != 1) return;
+  if (!screenTakesKey(ExerciseOverviewInput, key) || ExerciseOverviewPhase != 1) return;
   if (EditingActive) return;  // the screen has no field of its own
   if (key == KeyReturn) {
     if (FocusedWidget == &ExerciseOverviewNewTestWidget) {
@@ -334,14 +338,4 @@ void handleExerciseOverviewSpecialKey(int key, int, int) {
   ExerciseOverviewPendingAction = ActionReplay;
 }
 
-void handleExerciseOverviewMouse(int button, int state, int x, int y) {
-  if (ExerciseOverviewPhase == 1) handleScreenMouse(OverviewInput, button, state, x, y);
-}
-
-void handleExerciseOverviewMotion(int x, int y) {
-  if (ExerciseOverviewPhase == 1) handleScreenMotion(OverviewInput, x, y);
-}
-
-void handleExerciseOverviewPassiveMotion(int x, int y) {
-  if (ExerciseOverviewPhase == 1) handleScreenPassiveMotion(OverviewInput, x, y);
-}
+bool exerciseOverviewTakesInput() { return ExerciseOverviewPhase == 1; }

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/toolkit/screen_pattern.h"
 #include "frame/toolkit/widget.h"
 
 extern int32_t ExerciseOverviewPhase;  // 0 entered (the next frame evaluates), 1 active
@@ -40,6 +41,7 @@ void drawExerciseOverviewScreen();
 void getExerciseOverviewButtonAction();
 void handleExerciseOverviewKey(unsigned char key, int x, int y);
 void handleExerciseOverviewSpecialKey(int key, int x, int y);
-void handleExerciseOverviewMouse(int button, int state, int x, int y);
-void handleExerciseOverviewMotion(int x, int y);
-void handleExerciseOverviewPassiveMotion(int x, int y);
+// The screen's controls: its mouse and motion events go to the shared handling of them while
+// exerciseOverviewTakesInput() holds.
+extern const ScreenInput ExerciseOverviewInput;
+bool exerciseOverviewTakesInput();

@@ -201,8 +201,14 @@ const std::array<Widget*, std::size(ShownControls)> ShownWidgets = shownWidgetLi
 // AlertFollowUp 1..4 gives 37..40 when the Alert is dismissed; nothing here sets it above 0.
 int32_t followUpAction(int32_t followUp) { return followUp >= 1 && followUp <= 4 ? 36 + followUp : 0; }
 
-const ScreenInput ReplayOptionsInput {&ReplayOptionsPendingAction, &ReplayOptionsReleasedAction, ShownControls,
-                                      followUpAction};
+}  // namespace
+}  // namespace replayoptions
+
+const ScreenInput ReplayOptionsInput {&ReplayOptionsPendingAction, &ReplayOptionsReleasedAction,
+                                      replayoptions::ShownControls, replayoptions::followUpAction};
+
+namespace replayoptions {
+namespace {
 
 // The check boxes and the option each one sets.
 struct Toggle {
@@ -676,18 +682,6 @@ void handleSpecialKey(int key) {
   }
 }
 
-void handleMouse(int button, int state, int x, int y) {
-  if (ReplayOptionsPhase == 1) handleScreenMouse(ReplayOptionsInput, button, state, x, y);
-}
-
-void handleMotion(int x, int y) {
-  if (ReplayOptionsPhase == 1) handleScreenMotion(ReplayOptionsInput, x, y);
-}
-
-void handlePassiveMotion(int x, int y) {
-  if (ReplayOptionsPhase == 1) handleScreenPassiveMotion(ReplayOptionsInput, x, y);
-}
-
 }  // namespace replayoptions
 
 void alertOnReplayOptionsEntry(const std::array<std::string, 3>& lines) {
@@ -715,6 +709,4 @@ void getReplayOptionsButtonAction() { replayoptions::runButtonAction(); }
 void drawReplayOptionsScreen() { replayoptions::drawScreen(); }
 void handleReplayOptionsKey(unsigned char key, int, int) { replayoptions::handleKey(key); }
 void handleReplayOptionsSpecialKey(int key, int, int) { replayoptions::handleSpecialKey(key); }
-void handleReplayOptionsMouse(int button, int state, int x, int y) { replayoptions::handleMouse(button, state, x, y); }
-void handleReplayOptionsMotion(int x, int y) { replayoptions::handleMotion(x, y); }
-void handleReplayOptionsPassiveMotion(int x, int y) { replayoptions::handlePassiveMotion(x, y); }
+bool replayOptionsTakesInput() { return ReplayOptionsPhase == 1; }

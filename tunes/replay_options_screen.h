@@ -19,6 +19,7 @@
 #include <span>
 #include <string>
 
+#include "frame/toolkit/screen_pattern.h"
 #include "frame/toolkit/widget.h"
 
 extern int32_t ReplayOptionsPhase;  // 0 entered (the next draw prepares the screen), 1 active
@@ -73,6 +74,7 @@ void getReplayOptionsButtonAction();
 void drawReplayOptionsScreen();
 void handleReplayOptionsKey(unsigned char key, int x, int y);
 void handleReplayOptionsSpecialKey(int key, int x, int y);
-void handleReplayOptionsMouse(int button, int state, int x, int y);
-void handleReplayOptionsMotion(int x, int y);
-void handleReplayOptionsPassiveMotion(int x, int y);
+// The screen's controls: its mouse and motion events go to the shared handling of them while
+// replayOptionsTakesInput() holds.
+extern const ScreenInput ReplayOptionsInput;
+bool replayOptionsTakesInput();

@@ -131,7 +131,11 @@ const ScreenControl ReplayControls[] {
      "Release Button to move analyze cursor to desired location",
      "Click to move analyze cursor to desired location"},
 };
+}  // namespace
+
 const ScreenInput ReplayInput {&ReplayPendingAction, &ReplayReleasedAction, ReplayControls};
+
+namespace {
 const ScreenActionHooks ReplayHooks {.helpText = "Click \"Quit\" to select"};
 
 void setPauseButton(bool playing) {
@@ -434,10 +438,6 @@ bool runEarlyWake() {
   return true;
 }
 
-bool inputTaken() {
-  return replayprogress == ReplayBarCountOff || replayprogress == ReplayPlaying || replayprogress == ReplayFreeze;
-}
-
 }  // namespace
 
 void setUpReplayScreen() {
@@ -549,7 +549,7 @@ void drawAnalyzeCursor() {
 }
 
 void handleReplayKey(unsigned char key, int, int) {
-  if (!inputTaken() || !screenTakesKey(ReplayInput, key) || EditingActive) return;
+  if (!replayTakesInput() || !screenTakesKey(ReplayInput, key) || EditingActive) return;
   if (key == 13) {
     if (ReplayQuitWidget.Focus) {
       ReplayPendingAction = ReplayQuitAction;
@@ -562,17 +562,9 @@ void handleReplayKey(unsigned char key, int, int) {
 }
 
 void handleReplaySpecialKey(int, int, int) {
-  if (inputTaken()) screenTakesSpecialKey();
+  if (replayTakesInput()) screenTakesSpecialKey();
 }
 
-void handleReplayMouse(int button, int state, int x, int y) {
-  if (inputTaken()) handleScreenMouse(ReplayInput, button, state, x, y);
-}
-
-void handleReplayMotion(int x, int y) {
-  if (inputTaken()) handleScreenMotion(ReplayInput, x, y);
-}
-
-void handleReplayPassiveMotion(int x, int y) {
-  if (inputTaken()) handleScreenPassiveMotion(ReplayInput, x, y);
+bool replayTakesInput() {
+  return replayprogress == ReplayBarCountOff || replayprogress == ReplayPlaying || replayprogress == ReplayFreeze;
 }

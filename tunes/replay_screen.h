@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+#include "frame/toolkit/screen_pattern.h"
 #include "frame/toolkit/widget.h"
 
 extern int32_t replayprogress;
@@ -35,9 +36,10 @@ void setUpReplayScreen();
 void drawReplayScreen();
 void handleReplayKey(unsigned char key, int x, int y);
 void handleReplaySpecialKey(int key, int x, int y);
-void handleReplayMouse(int button, int state, int x, int y);
-void handleReplayMotion(int x, int y);
-void handleReplayPassiveMotion(int x, int y);
+// The screen's controls: its mouse and motion events go to the shared handling of them while
+// replayTakesInput() holds.
+extern const ScreenInput ReplayInput;
+bool replayTakesInput();
 
 // Runs the pending action: getReplayButtonAction in the count-off, playback and resume states,
 // getReplayFreezeButtonAction in Freeze.

@@ -29,7 +29,11 @@ const ScreenControl AboutControls[] {
      "Release Button to return to the User selection dialog",
      "Click to return to the User selection dialog"},
 };
+}  // namespace
+
 const ScreenInput AboutInput {&AboutPendingAction, &AboutReleasedAction, AboutControls};
+
+namespace {
 
 void drawAboutContent() {
   drawProductHeading(AboutFont, "Zelvaro");
@@ -97,14 +101,4 @@ void handleAboutKey(unsigned char key, int, int) {
 
 void handleAboutSpecialKey(int, int, int) { screenTakesSpecialKey(); }
 
-void handleAboutMouse(int button, int state, int x, int y) {
-  if (AboutPhase == 1) handleScreenMouse(AboutInput, button, state, x, y);
-}
-
-void handleAboutMotion(int x, int y) {
-  if (AboutPhase == 1) handleScreenMotion(AboutInput, x, y);
-}
-
-void handleAboutPassiveMotion(int x, int y) {
-  if (AboutPhase == 1) handleScreenPassiveMotion(AboutInput, x, y);
-}
+bool aboutTakesInput() { return AboutPhase == 1; }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "frame/toolkit/screen_pattern.h"
 #include "frame/toolkit/widget.h"
 
 extern int32_t AboutPhase;  // 0 entering (first frame), 1 active
@@ -19,6 +20,7 @@ void getAboutButtonAction();
 void drawAboutScreen();
 void handleAboutKey(unsigned char key, int x, int y);
 void handleAboutSpecialKey(int key, int x, int y);
-void handleAboutMouse(int button, int state, int x, int y);
-void handleAboutMotion(int x, int y);
-void handleAboutPassiveMotion(int x, int y);
+// The screen's controls: its mouse and motion events go to the shared handling of them while
+// aboutTakesInput() holds.
+extern const ScreenInput AboutInput;
+bool aboutTakesInput();

@@ -143,8 +143,12 @@ int32_t followUpAction(int32_t followUp) {
   return 0;
 }
 
+}  // namespace
+
 const ScreenInput UserSelectionInput {&UserSelectionPendingAction, &UserSelectionReleasedAction, UserSelectionControls,
                                       followUpAction};
+
+namespace {
 
 int32_t& pending() { return UserSelectionPendingAction; }
 
@@ -553,14 +557,4 @@ void handleUserSelectionSpecialKey(int key, int, int) {
   }
 }
 
-void handleUserSelectionMouse(int button, int state, int x, int y) {
-  if (UserSelectionPhase == PhaseActive) handleScreenMouse(UserSelectionInput, button, state, x, y);
-}
-
-void handleUserSelectionMotion(int x, int y) {
-  if (UserSelectionPhase == PhaseActive) handleScreenMotion(UserSelectionInput, x, y);
-}
-
-void handleUserSelectionPassiveMotion(int x, int y) {
-  if (UserSelectionPhase == PhaseActive) handleScreenPassiveMotion(UserSelectionInput, x, y);
-}
+bool userSelectionTakesInput() { return UserSelectionPhase == PhaseActive; }

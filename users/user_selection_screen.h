@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/toolkit/screen_pattern.h"
 #include "frame/toolkit/widget.h"
 
 inline constexpr int32_t UserRowCount = 6;
@@ -38,6 +39,7 @@ void getUserSelectionButtonAction();
 void drawUserSelectionScreen();
 void handleUserSelectionKey(unsigned char key, int x, int y);
 void handleUserSelectionSpecialKey(int key, int x, int y);
-void handleUserSelectionMouse(int button, int state, int x, int y);
-void handleUserSelectionMotion(int x, int y);
-void handleUserSelectionPassiveMotion(int x, int y);
+// The screen's controls: its mouse and motion events go to the shared handling of them while
+// userSelectionTakesInput() holds.
+extern const ScreenInput UserSelectionInput;
+bool userSelectionTakesInput();

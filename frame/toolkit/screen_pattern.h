@@ -20,14 +20,17 @@
 //   };
 //   const ScreenInput ExampleInput {&ExamplePendingAction, &ExampleReleasedAction, ExampleControls};
 //
-//   void handleExampleMouse(int button, int state, int x, int y) {
-//     if (ExamplePhase == 1) handleScreenMouse(ExampleInput, button, state, x, y);
-//   }
+//   bool exampleTakesInput() { return ExamplePhase == 1; }
 //   void getExampleButtonAction() {
 //     takeReleasedAction(ExampleInput);
 //     if (runSharedAction(ExampleInput, ExampleHooks, ExampleAnimationTick)) return;
 //     switch (ExamplePendingAction) { case 31: ...; case 32: ...; }
 //   }
+//
+// Its mouse and motion events need no routines of their own: the screen table names ExampleInput
+// and exampleTakesInput, and the dispatch hands the events to the handlers below while
+// exampleTakesInput() holds. Screens whose pointer input is more than that keep handle<X>Mouse,
+// handle<X>Motion and handle<X>PassiveMotion and call the handlers themselves.
 
 #include <cstdint>
 #include <span>

@@ -40,18 +40,29 @@ TEST_F(ScreenTableTest, ScreensWithRoutinesAreExactlyThoseOfTheScreenTable) {
 TEST_F(ScreenTableTest, EveryScreenHasItsOwnRoutines) {
   std::set<void (*)()> draws;
   std::set<void (*)(int, int, int, int)> mice;
-  int screensWithInput = 0;
+  std::set<const ScreenInput*> controls;
+  int screensWithMouse = 0;
+  int screensWithControls = 0;
   for (int screen = 0; screen < ScreenCount; ++screen) {
     const ScreenRoutines& routines = screenRoutines(screen);
     if (routines.draw) draws.insert(routines.draw);
     if (routines.mouse) {
       mice.insert(routines.mouse);
-      ++screensWithInput;
+      ++screensWithMouse;
+    }
+    if (routines.input) {
+      EXPECT_EQ(routines.mouse, nullptr) << "screen " << screen;  // its own routine would win
+      EXPECT_NE(routines.takesInput, nullptr) << "screen " << screen;
+      EXPECT_NE(routines.shared, nullptr) << "screen " << screen;
+      controls.insert(routines.input);
+      ++screensWithControls;
     }
   }
   EXPECT_EQ(draws.size(), 20u);
-  EXPECT_EQ(mice.size(), static_cast<size_t>(screensWithInput));
-  EXPECT_EQ(screenRoutines(ScreenStartup).mouse, &handleStartupMouse);
+  EXPECT_EQ(mice.size(), static_cast<size_t>(screensWithMouse));
+  EXPECT_EQ(controls.size(), static_cast<size_t>(screensWithControls));
+  EXPECT_EQ(screenRoutines(ScreenStartup).input, &StartupInput);
+  EXPECT_EQ(screenRoutines(ScreenStartup).takesInput, &startupTakesInput);
   EXPECT_EQ(screenRoutines(ScreenTerminate).draw, &drawTerminateScreen);
   EXPECT_EQ(screenRoutines(ScreenFirstUse).key, &handleFirstUseKey);
   EXPECT_EQ(screenRoutines(ScreenLessonLoading).draw, &prepareLesson);

@@ -6,11 +6,11 @@
 #include "frame/screen_dispatch.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
 #include "frame/globals.h"
+#include "frame/toolkit/screen_pattern.h"
 #include "platform/clock.h"
 
 namespace {
@@ -67,10 +67,35 @@ void recordMouse(int button, int state, int x, int) {
 void recordMotion(int x, int) { note("drag x" + std::to_string(x) + at()); }
 void recordPassiveMotion(int x, int) { note("hover x" + std::to_string(x) + at()); }
 
+// Screen 5 has no pointer routines of its own: its events go to the shared handling of its
+// controls while it takes input. Screen 6 has both, and its own routines win.
+const ScreenInput RecordedControls {};
+bool TakesInput = true;
+bool takesInput() { return TakesInput; }
+std::string controlsSeen(const ScreenInput& screen) { return &screen == &RecordedControls ? "shared " : "other "; }
+void sharedMouse(const ScreenInput& screen, int button, int state, int x, int y) {
+  note(controlsSeen(screen));
+  recordMouse(button, state, x, y);
+}
+void sharedMotion(const ScreenInput& screen, int x, int y) {
+  note(controlsSeen(screen));
+  recordMotion(x, y);
+}
+void sharedPassiveMotion(const ScreenInput& screen, int x, int y) {
+  note(controlsSeen(screen));
+  recordPassiveMotion(x, y);
+}
+const SharedPointerHandlers RecordingShared {sharedMouse, sharedMotion, sharedPassiveMotion};
+
 ScreenRoutineTable recordingTable() {
   ScreenRoutineTable table {};
-  table[3] = ScreenRoutines {nullptr,   nullptr,     recordDraw,   recordKey,          recordSpecialKey,
-                             recordMouse, recordMotion, recordPassiveMotion};
+  table[3] = ScreenRoutines {nullptr,          nullptr,     recordDraw,   recordKey,
+                             recordSpecialKey, recordMouse, recordMotion, recordPassiveMotion};
+  table[5] = ScreenRoutines {nullptr, nullptr, recordDraw,        recordKey,  nullptr,         nullptr,
+                             nullptr, nullptr, &RecordedControls, takesInput, &RecordingShared};
+  table[6] = table[3];
+  table[6].input = &RecordedControls;
+  table[6].shared = &RecordingShared;
   return table;
 }
 
@@ -90,6 +115,7 @@ class InputQueueTest : public ::testing::Test {
     FramesDrawn = 0;
     Given.clear();
     Held = false;
+    TakesInput = true;
     holdButtonEventsWhile(held);
   }
   void TearDown() override {
@@ -116,6 +142,42 @@ TEST_F(InputQueueTest, APressAndAReleaseInOneFrameReachTheScreenInTwoFramesWithT
   EXPECT_EQ(Given, (std::vector<std::string> {"f0 press 0 x10 @1000", "f1 release 0 x11 @1005"}));
   // Outside a handed-over event the time is the time now.
   EXPECT_EQ(mouseEventTime(), VirtualNow);
+}
+
+TEST_F(InputQueueTest, AScreenWithoutPointerRoutinesGetsTheSharedHandlingOfItsControlsThroughTheQueue) {
+  CurrentScreen = 5;
+  handlePassiveMotion(3, 0);
+  handleMouse(0, 0, 10, 0);
+  later(5);
+  handleMouse(0, 1, 11, 0);
+  handleMotion(12, 0);
+  handleKeyboard('a', 0, 0);
+  EXPECT_EQ(waitingInputEvents(), 3);
+  frame();
+  frame();
+  EXPECT_EQ(Given, (std::vector<std::string> {"f0 shared ", "f0 hover x3 @1000", "f0 shared ", "f0 press 0 x10 @1000",
+                                              "f1 shared ", "f1 release 0 x11 @1005", "f2 shared ", "f2 drag x12 @1005",
+                                              "f2 key a"}));
+
+  // While the screen takes no input its pointer events are dropped, in their turn; keys still come.
+  Given.clear();
+  TakesInput = false;
+  handleMouse(0, 0, 20, 0);
+  handleMouse(0, 1, 21, 0);
+  handlePassiveMotion(22, 0);
+  handleKeyboard('b', 0, 0);
+  for (int k = 0; k < 3; ++k) frame();
+  EXPECT_EQ(waitingInputEvents(), 0);
+  EXPECT_EQ(Given, (std::vector<std::string> {"f4 key b"}));
+
+  // A screen's own pointer routines win over the shared handling.
+  Given.clear();
+  CurrentScreen = 6;
+  handleMotion(31, 0);
+  handlePassiveMotion(32, 0);
+  handleMouse(0, 1, 30, 0);
+  const std::string now = " @" + std::to_string(VirtualNow);
+  EXPECT_EQ(Given, (std::vector<std::string> {"f5 drag x31" + now, "f5 hover x32" + now, "f5 release 0 x30" + now}));
 }
 
 TEST_F(InputQueueTest, ManyClicksBetweenTwoFramesAllArriveOneButtonEventPerFrameInOrder) {
@@ -150,9 +212,9 @@ TEST_F(InputQueueTest, MovesBehindAWaitingClickAreMergedAndKeysKeepTheirPlace) {
   EXPECT_EQ(waitingInputEvents(), 5);
   frame();
   frame();
-  EXPECT_EQ(Given, (std::vector<std::string> {"f0 hover x1 @1000", "f0 key a", "f0 press 0 x2 @1000",
-                                              "f1 drag x4 @1001", "f1 release 0 x5 @1001", "f1 key b",
-                                              "f1 special 100", "f2 hover x7 @1001"}));
+  EXPECT_EQ(Given,
+            (std::vector<std::string> {"f0 hover x1 @1000", "f0 key a", "f0 press 0 x2 @1000", "f1 drag x4 @1001",
+                                       "f1 release 0 x5 @1001", "f1 key b", "f1 special 100", "f2 hover x7 @1001"}));
   // With nothing waiting and no click in this frame, the pointer passes at once.
   handleMotion(8, 0);
   EXPECT_EQ(Given.back(), "f2 drag x8 @" + std::to_string(VirtualNow));

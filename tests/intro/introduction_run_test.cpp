@@ -18,6 +18,7 @@
 #include "intro/narration_clips.h"
 #include "intro/narration_plan.h"
 #include "support/intro_recording_effects.h"
+#include "support/screen_pointer.h"
 #include "support/test_process.h"
 
 namespace {
@@ -250,14 +251,14 @@ TEST(IntroductionChapters, TheNavigationButtonsShowTheirToolTips) {
   };
   for (const Case& c : cases) {
     const int x = (c.button->Left + c.button->Right) / 2, y = WindowHeight - (c.button->Bottom + c.button->Top) / 2;
-    handleIntroductionPassiveMotion(x, y);
+    tablePassiveMotion<ScreenIntroduction>(x, y);
     EXPECT_EQ(ToolTipLine, c.click);
     MouseButtonHeld = 1;
-    handleIntroductionMotion(x, y);
+    tableMotion<ScreenIntroduction>(x, y);
     EXPECT_EQ(ToolTipLine, c.release);
     MouseButtonHeld = 0;
   }
-  handleIntroductionPassiveMotion(500, 300);
+  tablePassiveMotion<ScreenIntroduction>(500, 300);
   EXPECT_EQ(ToolTipLine, "");
   intro::IntroductionPendingAction = 0;
 }

@@ -25,6 +25,7 @@
 #include "support/fatal_stop_catcher.h"
 #include "support/gl_test_window.h"
 #include "support/intro_recording_effects.h"
+#include "support/screen_pointer.h"
 #include "support/toolkit_state.h"
 #include "users/data_file_journal.h"
 #include "users/user_records.h"
@@ -78,12 +79,12 @@ class LessonChoiceTest : public testing::Test {
 
   static void frame() { drawLessonChoiceScreen(); }
   static void click(int x, int y) {
-    handleLessonChoiceMouse(0, 0, x, glutY(y));
+    tableMouse<ScreenLessonChoice>(0, 0, x, glutY(y));
     frame();
-    handleLessonChoiceMouse(0, 1, x, glutY(y));
+    tableMouse<ScreenLessonChoice>(0, 1, x, glutY(y));
     frame();
   }
-  static void hover(int x, int y) { handleLessonChoicePassiveMotion(x, glutY(y)); }
+  static void hover(int x, int y) { tablePassiveMotion<ScreenLessonChoice>(x, glutY(y)); }
   static void key(unsigned char k) {
     handleLessonChoiceKey(k, 0, 0);
     frame();
@@ -208,7 +209,7 @@ TEST_F(LessonChoiceTest, WithoutAnOctaveStartTestOnlyShowsTheAlertOnce) {
   EXPECT_EQ(OctaveMask, 7) << "no test started: the mask keeps its last value";
   EXPECT_EQ(savedInFile(), (std::vector<int32_t> {4, 2, 0})) << "nothing saved";
   // Dismissed, the Alert does not come back on the next frames.
-  handleLessonChoiceMouse(0, 1, 500, glutY(400));
+  tableMouse<ScreenLessonChoice>(0, 1, 500, glutY(400));
   frame();
   frame();
   EXPECT_TRUE(AlertLine1.empty());

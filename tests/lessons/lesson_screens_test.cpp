@@ -21,6 +21,7 @@
 #include "pitch/recording_buffer.h"
 #include "support/fatal_stop_catcher.h"
 #include "support/gl_test_window.h"
+#include "support/screen_pointer.h"
 #include "support/toolkit_state.h"
 
 namespace {
@@ -205,9 +206,9 @@ TEST_F(LessonScreenTest, TheExerciseScreenGivesToolTipsAndKeepsItsActionsPending
   NotePicturesLoaded = true;
   setUpExerciseScreen();
   CurrentScreen = ScreenExercise;
-  handleExercisePassiveMotion(740, glutY(50));
+  tablePassiveMotion<ScreenExercise>(740, glutY(50));
   EXPECT_EQ(ToolTipLine, "Click to continue exercise");
-  click(handleExerciseMouse, drawExerciseScreen, 660, 50);
+  click(tableMouse<ScreenExercise>, drawExerciseScreen, 660, 50);
   EXPECT_EQ(ExercisePendingAction, 14);
   drawExerciseScreen();
   EXPECT_EQ(ExercisePendingAction, 14) << "nothing executes Stop";
@@ -266,7 +267,7 @@ TEST_F(LessonScreenTest, TheOverviewIntroducesTheLessonAndLeads) {
   CurrentScreen = ScreenLessonOverview;
   NoteSelectionPhase = 5;
   drawLessonOverviewScreen();
-  click(handleLessonOverviewMouse, drawLessonOverviewScreen, 720, 147);  // ChangeLesson
+  click(tableMouse<ScreenLessonOverview>, drawLessonOverviewScreen, 720, 147);  // ChangeLesson
   EXPECT_EQ(CurrentScreen, ScreenLessonChoice);
   EXPECT_EQ(NoteSelectionPhase, 5) << "no note selection set-up for the introduction";
 }
@@ -286,7 +287,7 @@ TEST_F(LessonScreenTest, InformationCloseGoesStraightToTheLessonsScreen) {
     SelectedLesson = c.lesson;
     CurrentScreen = ScreenLessonInfo;
     drawLessonInfoScreen();
-    click(handleLessonInfoMouse, drawLessonInfoScreen, 160, 279);
+    click(tableMouse<ScreenLessonInfo>, drawLessonInfoScreen, 160, 279);
     EXPECT_EQ(CurrentScreen, c.screen);
     EXPECT_EQ(LessonInfoPhase, 0);
   }

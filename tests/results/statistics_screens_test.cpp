@@ -19,6 +19,7 @@
 #include "results/timeline_statistics_screen.h"
 #include "results_fixture.h"
 #include "support/gl_test_window.h"
+#include "support/screen_pointer.h"
 #include "support/toolkit_state.h"
 #include "users/day_date.h"
 
@@ -442,9 +443,9 @@ class DayStatisticsScreenTest : public resultstest::UserTimeLineTest {
   // A left click where a page button stands (Previous Page at x 160..300, Next Page at 310..450).
   static void clickPage(bool next) {
     const int x = next ? 380 : 230;
-    handleDayStatisticsPassiveMotion(x, glutY(35));
-    handleDayStatisticsMouse(0, 0, x, glutY(35));
-    handleDayStatisticsMouse(0, 1, x, glutY(35));
+    tablePassiveMotion<ScreenDayStatistics>(x, glutY(35));
+    tableMouse<ScreenDayStatistics>(0, 0, x, glutY(35));
+    tableMouse<ScreenDayStatistics>(0, 1, x, glutY(35));
     displayCurrentScreen();
     showLoadedDay();
   }

@@ -3,6 +3,7 @@
 #include "frame/toolkit/text_field.h"
 #include "intro/introduction_pictures.h"
 #include "intro/narration_clips.h"
+#include "support/screen_pointer.h"
 #include "support/toolkit_state.h"
 
 namespace introharness {
@@ -43,8 +44,8 @@ void IntroHarness::prepare() {
 void IntroHarness::click(const Widget& widget) {
   const int x = (widget.Left + widget.Right) / 2;
   const int y = WindowHeight - (widget.Bottom + widget.Top) / 2;
-  handleIntroductionMouse(0, 0, x, y);
-  handleIntroductionMouse(0, 1, x, y);
+  tableMouse<ScreenIntroduction>(0, 0, x, y);
+  tableMouse<ScreenIntroduction>(0, 1, x, y);
 }
 
 }  // namespace introharness

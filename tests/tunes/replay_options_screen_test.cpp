@@ -31,6 +31,7 @@
 #include "lessons/note_selection_screen.h"
 #include "music/pitch_bands.h"
 #include "support/fatal_stop_catcher.h"
+#include "support/screen_pointer.h"
 #include "support/toolkit_state.h"
 #include "tune_fixture.h"
 #include "tunes/frame_scoring.h"
@@ -381,7 +382,7 @@ TEST_F(ReplayOptionsScreenTest, BeatAccuracyTakesAPlusButNoMinusAndTransposition
 TEST_F(ReplayOptionsScreenTest, AClickOnAFieldStartsItsEntryAndAClickBesideEndsIt) {
   enterOptions();
   const auto press = [](int button, int state, int x, int y) {
-    handleReplayOptionsMouse(button, state, x, glutY(y));
+    tableMouse<ScreenReplayOptions>(button, state, x, glutY(y));
     if (ReplayOptionsPendingAction == 0 && ReplayOptionsReleasedAction == 0) return;
     getReplayOptionsButtonAction();
     act(ReplayOptionsPendingAction);
@@ -402,11 +403,11 @@ TEST_F(ReplayOptionsScreenTest, AClickOnAFieldStartsItsEntryAndAClickBesideEndsI
   EXPECT_EQ(CurrentScreen, ScreenReplayOptions);
 
   // The tool-tips of the two kinds of motion.
-  handleReplayOptionsPassiveMotion(700, glutY(121));
+  tablePassiveMotion<ScreenReplayOptions>(700, glutY(121));
   EXPECT_EQ(ToolTipLine, "Click to export the recording of this exercise");
-  handleReplayOptionsMotion(700, glutY(121));
+  tableMotion<ScreenReplayOptions>(700, glutY(121));
   EXPECT_EQ(ToolTipLine, "Release Button to export the recording of this exercise");
-  handleReplayOptionsPassiveMotion(5, glutY(5));
+  tablePassiveMotion<ScreenReplayOptions>(5, glutY(5));
   EXPECT_EQ(ToolTipLine, "");
 }
 

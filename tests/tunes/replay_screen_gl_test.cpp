@@ -12,6 +12,7 @@
 #include "lessons/lesson_settings.h"
 #include "lessons/option_globals_keeper.h"
 #include "platform/clock.h"
+#include "support/screen_pointer.h"
 #include "tune_fixture.h"
 #include "tunes/frame_scoring.h"
 #include "tunes/replay_devices.h"
@@ -120,14 +121,14 @@ TEST_F(ReplayScreenGlTest, CountOffPlaybackAndFreeze) {
   EXPECT_TRUE(drawnBetween(playing, knob - 1, knob + 1, 80));
   EXPECT_NE(playing.rgb, countOff.rgb);
 
-  handleReplayMouse(0, 0, 670, WindowHeight - 25);
-  handleReplayMouse(0, 1, 670, WindowHeight - 25);
+  tableMouse<ScreenReplay>(0, 0, 670, WindowHeight - 25);
+  tableMouse<ScreenReplay>(0, 1, 670, WindowHeight - 25);
   frame();
   frame();
   ASSERT_EQ(replayprogress, 8);
   saveScreenshot(LastFrame, "replay_frozen.png");
-  handleReplayMouse(0, 0, 490 + 100, WindowHeight - 80);
-  handleReplayMouse(0, 1, 490 + 100, WindowHeight - 80);
+  tableMouse<ScreenReplay>(0, 0, 490 + 100, WindowHeight - 80);
+  tableMouse<ScreenReplay>(0, 1, 490 + 100, WindowHeight - 80);
   frame();
   saveScreenshot(LastFrame, "replay_after_jump.png");
   EXPECT_EQ(RecordedFrames, 19);  // round(100 / 450 x 87)

@@ -23,6 +23,7 @@
 #include "platform/clock.h"
 #include "support/draw_list_reading.h"
 #include "support/fatal_stop_catcher.h"
+#include "support/screen_pointer.h"
 #include "tune_fixture.h"
 #include "tunes/frame_scoring.h"
 #include "tunes/frame_tables.h"
@@ -167,14 +168,14 @@ class ReplayScreenTest : public EngineTest {
 
   // A left click (press and release) at a point of the program's coordinates (y from the bottom).
   static void click(int x, int y) {
-    handleReplayMouse(0, 0, x, WindowHeight - y);
-    handleReplayMouse(0, 1, x, WindowHeight - y);
+    tableMouse<ScreenReplay>(0, 0, x, WindowHeight - y);
+    tableMouse<ScreenReplay>(0, 1, x, WindowHeight - y);
   }
   static void clickPause() { click(670, 25); }
   static void clickQuit() { click(670, 50); }
   static void releaseCursorAt(int knob) {
-    handleReplayMouse(0, 0, 490 + knob, WindowHeight - 80);
-    handleReplayMouse(0, 1, 490 + knob, WindowHeight - 80);
+    tableMouse<ScreenReplay>(0, 0, 490 + knob, WindowHeight - 80);
+    tableMouse<ScreenReplay>(0, 1, 490 + knob, WindowHeight - 80);
   }
 
   bool called(const std::string& call) const {

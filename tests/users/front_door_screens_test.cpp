@@ -15,6 +15,7 @@
 #include "frame/toolkit/status_bar.h"
 #include "frame/toolkit/text_field.h"
 #include "support/gl_test_window.h"
+#include "support/screen_pointer.h"
 #include "support/toolkit_state.h"
 #include "users/about_screen.h"
 #include "users/admin_password.h"
@@ -230,7 +231,7 @@ class UserSelectionScreenTest : public FrontDoorTest {
 
   void key(std::string_view keys) { type(handleUserSelectionKey, keys); }
   static void frame() { drawUserSelectionScreen(); }
-  static void clickAt(int x, int y) { click(handleUserSelectionMouse, frame, x, y); }
+  static void clickAt(int x, int y) { click(tableMouse<ScreenUserSelection>, frame, x, y); }
   static int rowY(int row) { return 577 - 22 * row; }
 
   void authorise(std::string_view password) {
@@ -311,7 +312,7 @@ TEST_F(UserSelectionScreenTest, EmptyRowsCannotBeStartedGivenATessituraOrImporte
   frame();
   frame();
 
-  handleUserSelectionMouse(0, 0, 536, glutY(rowY(3)));
+  tableMouse<ScreenUserSelection>(0, 0, 536, glutY(rowY(3)));
   frame();
   ASSERT_TRUE(PopupOpen);
   clickAt(536, rowY(3) - 66);  // "low"
@@ -372,10 +373,10 @@ TEST_F(UserSelectionScreenTest, AClickBesideAnOpenListOrTheEditedFieldLeavesNoth
   for (const int y : {397, rowY(0)}) {
     SCOPED_TRACE(y);
     Widget& opener = y == 397 ? NewUserTessituraPopup : UserTessituraPopups[0];
-    handleUserSelectionMouse(0, 0, 536, glutY(y));
+    tableMouse<ScreenUserSelection>(0, 0, 536, glutY(y));
     frame();
     ASSERT_TRUE(PopupOpen);
-    handleUserSelectionMouse(0, 1, 536, glutY(y));
+    tableMouse<ScreenUserSelection>(0, 1, 536, glutY(y));
     frame();
     clickAt(900, 250);
     EXPECT_FALSE(PopupOpen);
@@ -424,14 +425,14 @@ TEST_F(AboutScreenTest, AfterAnAlertOnlyTheCloseButtonCloses) {
   EXPECT_EQ(AlertLine1, "Click \"Quit\" to return");
   drawAboutScreen();
   EXPECT_EQ(CurrentScreen, ScreenAbout);
-  handleAboutMouse(0, 1, 5, 5);
+  tableMouse<ScreenAbout>(0, 1, 5, 5);
   // A press on Close with the release outside it does not close the box.
-  handleAboutMouse(0, 0, 611, glutY(167));
+  tableMouse<ScreenAbout>(0, 0, 611, glutY(167));
   drawAboutScreen();
-  handleAboutMouse(0, 1, 700, glutY(300));
+  tableMouse<ScreenAbout>(0, 1, 700, glutY(300));
   drawAboutScreen();
   EXPECT_EQ(CurrentScreen, ScreenAbout);
-  click(handleAboutMouse, drawAboutScreen, 611, 167);
+  click(tableMouse<ScreenAbout>, drawAboutScreen, 611, 167);
   EXPECT_EQ(CurrentScreen, ScreenUserSelection);
 }
 
