@@ -138,7 +138,12 @@ GLuint makePictureTexture(const uint8_t* pixels, int32_t width, int32_t height, 
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  // Under the default filter the renderer guesses a texture without mipmaps, keeps level 0 apart
+  // from the chain it builds later and holds the picture twice. A mipmap filter while the levels
+  // are defined makes it allocate the chain at once; the default filter is then back for drawing.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   gluBuild2DMipmaps(GL_TEXTURE_2D, 4, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_LINEAR);
   glDisable(GL_TEXTURE_2D);
   return texture;
 }

@@ -6,10 +6,13 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
+#include <GL/glu.h>
+#include <vector>
 #include <gtest/gtest.h>
 #include <string>
 
 #include "frame/toolkit/drawing_helpers.h"
+#include "frame/toolkit/picture_archive.h"
 #include "frame/toolkit/popup_list.h"
 #include "frame/toolkit/status_bar.h"
 #include "frame/toolkit/text_drawing.h"
@@ -223,6 +226,40 @@ TEST_F(ToolkitDrawingTest, EllipseWithFourSegmentsIsASquareOnItsCorner) {
   EXPECT_GT(countColour(p, 497, 446, 503, 450, Black), 0);
   EXPECT_GT(countColour(p, 523, 423, 527, 427, Black), 0);
   EXPECT_TRUE(near(p.at(500, 400), Clear));
+}
+
+// A picture texture is built under a mipmap filter that makes the renderer allocate its whole
+// chain at once; it must then sample exactly as one built under the default filter does, at its
+// own size and shrunk to a third (where the deeper levels are read).
+TEST_F(ToolkitDrawingTest, PictureTexturesSampleAsTexturesBuiltWithTheDefaultFilter) {
+  constexpr int32_t Width = 190;
+  constexpr int32_t Height = 210;
+  std::vector<uint8_t> pixels(Width * Height * 4);
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>((i * 2654435761u) >> 13);
+  const GLuint made = makePictureTexture(pixels.data(), Width, Height, 0);
+  GLuint plain = 0;
+  glGenTextures(1, &plain);
+  glBindTexture(GL_TEXTURE_2D, plain);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  gluBuild2DMipmaps(GL_TEXTURE_2D, 4, Width, Height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+
+  // Each drawn in a frame of its own at the same place: at its size, and shrunk to a third.
+  const auto drawn = [](GLuint texture) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawPictureQuad(texture, 10, 20, 10 + Width, 20 + Height, 0, false);
+    drawPictureQuad(texture, 260, 20, 260 + Width / 3.0, 20 + Height / 3.0, 0, false);
+    return readBackBuffer();
+  };
+  const Picture fromMade = drawn(made);
+  const Picture fromPlain = drawn(plain);
+  EXPECT_TRUE(fromMade.rgb == fromPlain.rgb);
+  // Both drew the picture, not the clear colour.
+  EXPECT_NE(fromMade.at(100, 100), Clear);
+  EXPECT_NE(fromMade.at(280, 40), Clear);
+  glDeleteTextures(1, &made);
+  glDeleteTextures(1, &plain);
 }
 
 }  // namespace
