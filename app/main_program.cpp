@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 
 #include "app/screen_table.h"
 #include "app/startup_screen.h"
@@ -88,6 +89,10 @@ void registerCallbacks() {
 }  // namespace
 
 void mainProgram(int argc, char** argv) {
+  // One malloc arena for all threads. Apart from the start-up's sample decoding, whose sounds the
+  // main thread frees, the other threads allocate little; arenas of their own would keep those
+  // freed pages, megabytes per thread.
+  mallopt(M_ARENA_MAX, 1);
   // Trace lines of the strip hit test go to standard output; a closed pipe must not end the program.
   std::signal(SIGPIPE, SIG_IGN);
 

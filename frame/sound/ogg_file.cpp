@@ -1,6 +1,7 @@
 // Ogg Vorbis files: decoding whole files through the decode buffer and loading them into OpenAL
 // buffers.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vorbis/vorbisfile.h>
@@ -36,11 +37,40 @@ struct OpenVorbisFile {
   ~OpenVorbisFile() { ov_clear(&file); }
 };
 
-}  // namespace
+// Where decoded blocks go: a block of fixed capacity, written from its start.
+struct FixedBlock {
+  uint8_t* start;
+  int32_t capacity;
+  int32_t used = 0;
+  void expect(int64_t) {}
+  bool keep(const char* block, long length) {
+    if (length > capacity - used) return false;
+    std::memcpy(start + used, block, static_cast<size_t>(length));
+    used += static_cast<int32_t>(length);
+    return true;
+  }
+};
 
-int32_t decodeOggSound(const char* path, uint8_t* destination, int32_t capacity, ALenum& format, ALsizei& rate,
-                       int32_t& byteCount) {
-  byteCount = 0;
+// Where decoded blocks go: a sound that holds just its own bytes, up to a capacity. The stream's
+// length is known before decoding, so the sound is allocated once at its size.
+struct SoundOfItsSize {
+  std::vector<uint8_t>& bytes;
+  int32_t capacity;
+  void expect(int64_t length) {
+    bytes.clear();
+    if (length > 0) bytes.reserve(static_cast<size_t>(std::min<int64_t>(length, capacity)));
+  }
+  bool keep(const char* block, long length) {
+    if (length > capacity - static_cast<int64_t>(bytes.size())) return false;
+    bytes.insert(bytes.end(), block, block + length);
+    return true;
+  }
+};
+
+// Decodes the file whole as signed 16-bit little-endian samples into `destination`; returns 0 or
+// the stop number (see decodeOggSound).
+template <class Destination>
+int32_t decodeInto(const char* path, ALenum& format, ALsizei& rate, Destination& destination) {
   std::FILE* stream = std::strlen(path) <= LongestOggPath ? std::fopen(path, "rb") : nullptr;
   if (!stream) return 4023;
   OpenVorbisFile open;
@@ -51,6 +81,8 @@ int32_t decodeOggSound(const char* path, uint8_t* destination, int32_t capacity,
   const vorbis_info* info = ov_info(&open.file, -1);
   format = info && info->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
   rate = info ? static_cast<ALsizei>(info->rate) : 0;
+  const ogg_int64_t frames = ov_pcm_total(&open.file, -1);
+  if (info && frames > 0) destination.expect(frames * info->channels * 2);
   // Each call has its own block: the start-up decodes on several threads at once.
   char block[32768];
   for (;;) {
@@ -59,10 +91,24 @@ int32_t decodeOggSound(const char* path, uint8_t* destination, int32_t capacity,
     if (got < 0) return 4025;
     if (got == 0) return 0;
     // The decoded sound must fit the destination: a longer file is a fatal stop, never an overrun.
-    if (got > capacity - byteCount) return 4073;
-    std::memcpy(destination + byteCount, block, static_cast<size_t>(got));
-    byteCount += static_cast<int32_t>(got);
+    if (!destination.keep(block, got)) return 4073;
   }
+}
+
+}  // namespace
+
+int32_t decodeOggSound(const char* path, uint8_t* destination, int32_t capacity, ALenum& format, ALsizei& rate,
+                       int32_t& byteCount) {
+  FixedBlock block {destination, capacity};
+  const int32_t stopNumber = decodeInto(path, format, rate, block);
+  byteCount = block.used;
+  return stopNumber;
+}
+
+int32_t decodeOggSound(const char* path, std::vector<uint8_t>& sound, int32_t capacity, ALenum& format,
+                       ALsizei& rate) {
+  SoundOfItsSize whole {sound, capacity};
+  return decodeInto(path, format, rate, whole);
 }
 
 void decodeOggFile(const char* path, uint8_t* destination, int32_t capacity, ALenum& format, ALsizei& rate,

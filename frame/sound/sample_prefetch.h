@@ -25,12 +25,16 @@ struct PrefetchedSound {
 
 // Takes the path of every loaded Ogg Vorbis sample (SoundsFolder + the file name, as the loading
 // step 321 will) and decodes them on min(hardware threads - 1, 4) threads, at least one, in
-// sample order. A prefetch already running is ended first.
+// sample order, never more than eight samples beyond the furthest one taken or asked for, so the
+// sounds waiting to be loaded stay few. A prefetch already running is ended first.
 void startSamplePrefetch();
 
 // When the prefetch holds the sample at exactly this path: waits until it is decoded, moves it
 // into `sound` and returns true (the prefetch no longer holds it). Otherwise returns false.
 bool takePrefetchedSound(const std::string& path, PrefetchedSound& sound);
+
+// How many decoded sounds wait to be taken.
+int32_t prefetchedSoundsWaiting();
 
 // Stops and joins the workers and frees every sound not taken. Does nothing when no prefetch runs.
 void endSamplePrefetch();

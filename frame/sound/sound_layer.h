@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "frame/sound/sound_sample_names.h"
 
@@ -57,6 +58,11 @@ bool loadOggFile(const std::string& path, ALuint buffer);
 // (nothing beyond the capacity is written). Never stops itself; safe on any thread.
 int32_t decodeOggSound(const char* path, uint8_t* destination, int32_t capacity, ALenum& format, ALsizei& rate,
                        int32_t& byteCount);
+
+// decodeOggSound into `sound`, which ends holding exactly the decoded bytes (at most capacity): it
+// is allocated once, at the length the stream declares.
+int32_t decodeOggSound(const char* path, std::vector<uint8_t>& sound, int32_t capacity, ALenum& format,
+                       ALsizei& rate);
 
 // decodeOggSound, with its failure a fatal stop naming the path in the log line.
 void decodeOggFile(const char* path, uint8_t* destination, int32_t capacity, ALenum& format, ALsizei& rate,

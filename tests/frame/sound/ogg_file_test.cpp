@@ -1,5 +1,6 @@
 // Ogg Vorbis files: decoding whole files, their formats, the decode buffer's bound and the stops.
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
@@ -77,6 +78,30 @@ TEST_F(OggFileTest, AFileThatDecodesToMoreThanTheDestinationHoldsIsAFatalStop) {
   EXPECT_EQ(stop.stopNumber, 4073);
   EXPECT_EQ(stop.text, path);
   for (size_t i = 19999; i < block.size(); ++i) ASSERT_EQ(block[i], 0xCD) << i;
+}
+
+TEST_F(OggFileTest, ASoundDecodedToItsOwnSizeIsAllocatedOnceAndKeepsTheSameBound) {
+  const std::string path = folder_ + "sized.ogg";
+  soundtest::writeOggFile(path, 2, 22050, soundtest::sineSamples(10000, 2, 22050, 440.0, 8000.0, 3));
+  ALenum format = 0;
+  ALsizei rate = 0;
+  int32_t bytes = 0;
+  openOggStream(path.c_str(), format, rate, bytes);
+  ASSERT_EQ(bytes, 40000);
+
+  std::vector<uint8_t> sound {1, 2, 3};  // whatever it held before is replaced
+  ALenum sizedFormat = 0;
+  ALsizei sizedRate = 0;
+  ASSERT_EQ(decodeOggSound(path.c_str(), sound, 40000, sizedFormat, sizedRate), 0);
+  EXPECT_EQ(sizedFormat, format);
+  EXPECT_EQ(sizedRate, rate);
+  ASSERT_EQ(sound.size(), 40000u);
+  // Allocated at the stream's declared length: no growth on the way, no spare room.
+  EXPECT_EQ(sound.capacity(), 40000u);
+  EXPECT_TRUE(std::equal(sound.begin(), sound.end(), DecodeBuffer.begin()));
+  // One byte less than the sound is the same stop as for a fixed block.
+  EXPECT_EQ(decodeOggSound(path.c_str(), sound, 39999, sizedFormat, sizedRate), 4073);
+  EXPECT_LE(sound.size(), 39999u);
 }
 
 TEST_F(OggFileTest, MissingDamagedAndForeignFilesStopWithThePathInTheLogLine) {

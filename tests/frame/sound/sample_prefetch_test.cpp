@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <thread>
 #include <vector>
 
 #include "frame/fatal_stop.h"
@@ -104,6 +105,31 @@ TEST_F(SamplePrefetchTest, APrefetchedSampleHoldsTheSoundADirectDecodeGivesAndIs
     EXPECT_EQ(std::memcmp(sound.bytes.data(), DecodeBuffer.data(), sound.bytes.size()), 0);
     EXPECT_FALSE(takePrefetchedSound(path, sound));
   }
+}
+
+TEST_F(SamplePrefetchTest, TheWorkersDecodeAtMostEightSamplesBeyondTheLoading) {
+  writeSampleSet();
+  startSamplePrefetch();
+  const auto waitingReaches = [](int32_t count) {
+    for (int32_t tries = 0; tries < 2000 && prefetchedSoundsWaiting() != count; ++tries)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return prefetchedSoundsWaiting() == count;
+  };
+  // Nothing taken yet: the first eight are decoded, and the workers then wait.
+  ASSERT_TRUE(waitingReaches(8));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(prefetchedSoundsWaiting(), 8);
+  // Taking the first lets one more be decoded; asking for one far ahead moves the lead with it.
+  std::vector<int32_t> queued;  // the Ogg Vorbis samples, in the order the workers take them
+  for (int32_t n = 1; n < SampleCount; ++n)
+    if (isLoadedSample(n) && !isWaveSample(n)) queued.push_back(n);
+  ASSERT_GT(queued.size(), 60u);
+  PrefetchedSound sound;
+  ASSERT_TRUE(takePrefetchedSound(samplePath(queued[0]), sound));
+  EXPECT_TRUE(waitingReaches(8));
+  // Entries 0..58 are decoded, two of them taken.
+  ASSERT_TRUE(takePrefetchedSound(samplePath(queued[50]), sound));
+  EXPECT_TRUE(waitingReaches(59 - 2));
 }
 
 TEST_F(SamplePrefetchTest, LoadOggFileUploadsThePrefetchedSoundAsADirectLoadDoes) {
