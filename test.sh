@@ -42,12 +42,14 @@ stage "Packages"
 zelvaro_install_packages "${ZELVARO_TEST_PACKAGES[@]}"
 
 # Both builds carry line tables only (-g1): enough for backtraces and the sanitizers' reports, and
-# a third less compile time than full debug information. The test build also builds the benchmark
-# programs (without running them), so that they keep compiling with the warnings as errors.
+# a third less compile time than full debug information. The test files themselves are compiled
+# unoptimized (-O0), in less than half the time; the code they test keeps its optimization. The
+# test build also builds the benchmark programs (without running them), so that they keep
+# compiling with the warnings as errors.
 stage "Test build"
 zelvaro_build build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVARO_TRACE=ON -DZELVARO_WERROR=ON \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-  -- all benchmark_programs
+  -DZELVARO_TEST_CODE_OPTIMIZATION=-O0 -- all benchmark_programs
 zelvaro_start_test_display
 
 # The end-to-end tests that check the narration's timing run first, with nothing beside them.

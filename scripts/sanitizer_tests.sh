@@ -13,7 +13,7 @@ jobs=$(nproc)
 echo "== Sanitizer build"
 started=$SECONDS
 zelvaro_build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVARO_SANITIZE=ON -DZELVARO_WERROR=ON \
-  -DZELVARO_BENCHMARKS=OFF \
+  -DZELVARO_BENCHMARKS=OFF -DZELVARO_TEST_CODE_OPTIMIZATION=-O0 \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 printf '%d\t%s\n' $((SECONDS - started)) "Sanitizer build" >>"$times_file"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "statistics_file_builder.h"
+#include "support/statistics_file_builder.h"
 #include "users/day_date.h"
 #include "users/statistics_file_format.h"
 #include "users/user_records.h"
