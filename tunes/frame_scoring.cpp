@@ -16,32 +16,9 @@
 #include "tunes/recording_analysis.h"
 #include "tunes/view_time_axis.h"
 
-int32_t PitchHitScore = 0;
-int32_t OnBeatScore = 0;
-int32_t NoteOkScore = 0;
-int32_t LoudnessScore = 0;
-
-uint8_t WaitTillHit = 0;
-
-int32_t NoteStartHits = 0;
-int32_t NoteStartPart = 0;
-int32_t WaitFrames = 0;
-uint8_t AccompanimentPaused = 0;
-int32_t PartFrames = 0;
-int32_t PartStartFrame = 0;
-int32_t WindowSampleBase = 0;
-int32_t ReplayPartIndex = 0;
-int32_t ReplayFrame = 0;
-int32_t ReplayFrameTime = 0;
-int32_t ReplayAnalysisPos = 0;
-
-double ReplayFramePitch = 0.0;
-int32_t ReplayPeak = 0;
-int32_t ReplayExtremePos = 0;
-
-int32_t FreezeTime = 0;
-int32_t FreezeNote = 0;
-int32_t FreezeChord = 0;
+#define ZELVARO_DEFINE_SCORING_STATE(type, name, scope) type name {};
+ZELVARO_SCORING_STATE(ZELVARO_DEFINE_SCORING_STATE)
+#undef ZELVARO_DEFINE_SCORING_STATE
 
 namespace {
 
@@ -118,27 +95,23 @@ void countLoudness(char mark, int32_t level, int32_t* verdict) {
   if (v == 2) LoudnessScore += 1;
 }
 
-void resetScores() {
-  PitchHitScore = 0;
-  OnBeatScore = 0;
-  NoteOkScore = 0;
-  LoudnessScore = 0;
+enum class ScoringScope { Scores, Analysis, Playback, Kept };
+
+// Every value of the scoring's state of that scope back to 0.
+void clearScoringState(ScoringScope cleared) {
+#define ZELVARO_CLEAR_SCORING_STATE(type, name, scope) \
+  if (ScoringScope::scope == cleared) name = {};
+  ZELVARO_SCORING_STATE(ZELVARO_CLEAR_SCORING_STATE)
+#undef ZELVARO_CLEAR_SCORING_STATE
 }
 
 // What every pass and playback starts from.
 void resetAnalysis() {
-  resetScores();
+  clearScoringState(ScoringScope::Scores);
+  clearScoringState(ScoringScope::Analysis);
   NoteHits = 0;
   resetPassCursors();
-  WaitFrames = 0;
   SampleBase = 0;
-  ReplayAnalysisPos = 0;
-  NoteStartHits = 0;
-  NoteStartPart = 0;
-  PartFrames = 0;
-  PartStartFrame = 0;
-  AccompanimentPaused = 0;
-  ReplayPartIndex = 0;
   selectExercisePart(0);
   resetViewPage();
 }
@@ -242,10 +215,12 @@ int32_t onBeatPointsOfNote(const ExerciseNote& note) {
   return onBeatPointsOf(measured, expected, BeatAccuracy * 10);
 }
 
+void resetScores() { clearScoringState(ScoringScope::Scores); }
+
 void resetPlaybackScoring() {
   resetAnalysis();
+  clearScoringState(ScoringScope::Playback);
   AnalysisTimeMs = 0;
-  WindowSampleBase = 0;
   AudioClock = 0;
   RecordedFrames = -1;
 }

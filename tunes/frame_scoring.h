@@ -24,39 +24,39 @@
 
 #include "music/exercise_records.h"
 
-// The four scores, read by the result screen: frames in the band (and silent frames of rests),
-// on-beat points (1..10 per note closed on the beat, 1 per silent rest), notes with more than five
-// hit frames, frames whose level fits the mark.
-extern int32_t PitchHitScore;
-extern int32_t OnBeatScore;
-extern int32_t NoteOkScore;
-extern int32_t LoudnessScore;
+// The scoring's state, one line each, with the reset that clears it: Scores, the four scores
+// (resetScores); Analysis, what every re-scoring pass and every playback starts over, the scores
+// included; Playback, what only a playback starts over (resetPlaybackScoring); Kept, values set
+// where a frame or a pass is taken up, which no reset clears. The result screen reads the scores:
+// frames in the band (and silent frames of rests), on-beat points (1..10 per note closed on the
+// beat, 1 per silent rest), notes with more than five hit frames, frames whose level fits the mark.
+#define ZELVARO_SCORING_STATE(X)                                                                          \
+  X(int32_t, PitchHitScore, Scores)                                                                       \
+  X(int32_t, OnBeatScore, Scores)                                                                         \
+  X(int32_t, NoteOkScore, Scores)                                                                         \
+  X(int32_t, LoudnessScore, Scores)                                                                       \
+  X(int32_t, NoteStartHits, Analysis)       /* PitchHitScore when the current note began */               \
+  X(int32_t, NoteStartPart, Analysis)       /* the part in which it began */                              \
+  X(int32_t, WaitFrames, Analysis)          /* frames the tune was held */                                \
+  X(uint8_t, AccompanimentPaused, Analysis) /* the WaitTillHit rule paused the accompaniment */           \
+  X(int32_t, PartFrames, Analysis)          /* frames of a failed part, for its restart */                \
+  X(int32_t, PartStartFrame, Analysis)      /* the first frame of the current part */                     \
+  X(int32_t, ReplayPartIndex, Analysis)     /* the current exercise part */                               \
+  X(int32_t, ReplayAnalysisPos, Analysis)   /* where the next frame's window starts in RecordingBuffer */ \
+  X(int32_t, WindowSampleBase, Playback)    /* SampleBase at the current frame's start */                 \
+  X(uint8_t, WaitTillHit, Kept)             /* holds the tune while its note is not hit; never set */     \
+  X(int32_t, ReplayFrame, Kept)             /* the frame the re-scoring pass is at */                     \
+  X(int32_t, ReplayFrameTime, Kept)         /* its time, round(ReplayFrame x 46.4399) */                  \
+  X(double, ReplayFramePitch, Kept)         /* the current frame's values, from the tables */             \
+  X(int32_t, ReplayPeak, Kept)                                                                            \
+  X(int32_t, ReplayExtremePos, Kept)                                                                      \
+  X(int32_t, FreezeTime, Kept)  /* where a re-scoring pass left the view: the time, */                    \
+  X(int32_t, FreezeNote, Kept)  /* the melody and */                                                      \
+  X(int32_t, FreezeChord, Kept) /* the chord cursor */
 
-// The WaitTillHit rule holds the tune while the current note is not yet hit; nothing sets it.
-extern uint8_t WaitTillHit;
-
-// Counters of the analysis.
-extern int32_t NoteStartHits;        // PitchHitScore when the current note began
-extern int32_t NoteStartPart;        // the part in which it began
-extern int32_t WaitFrames;           // frames the tune was held
-extern uint8_t AccompanimentPaused;  // the WaitTillHit rule paused the accompaniment
-extern int32_t PartFrames;           // frames of a failed part, for its restart
-extern int32_t PartStartFrame;       // the first frame of the current part
-extern int32_t WindowSampleBase;     // SampleBase at the current frame's start
-extern int32_t ReplayPartIndex;      // the current exercise part
-extern int32_t ReplayFrame;          // the frame the re-scoring pass is at
-extern int32_t ReplayFrameTime;      // its time, round(ReplayFrame x 46.4399)
-extern int32_t ReplayAnalysisPos;    // where the next frame's window starts in RecordingBuffer
-
-// The current frame's values, fetched from the tables.
-extern double ReplayFramePitch;
-extern int32_t ReplayPeak;
-extern int32_t ReplayExtremePos;
-
-// Where a re-scoring pass left the view: the time, the melody and the chord cursor.
-extern int32_t FreezeTime;
-extern int32_t FreezeNote;
-extern int32_t FreezeChord;
+#define ZELVARO_DECLARE_SCORING_STATE(type, name, scope) extern type name;
+ZELVARO_SCORING_STATE(ZELVARO_DECLARE_SCORING_STATE)
+#undef ZELVARO_DECLARE_SCORING_STATE
 
 // Levels: a zone or rest frame quieter than this is silent; the loudness bands.
 inline constexpr int32_t SilenceLevel = 8000;
@@ -86,6 +86,9 @@ int32_t onBeatPointsOf(double measuredMs, double expectedMs, int32_t toleranceMs
 int32_t onBeatPointsOfNote(const ExerciseNote& note);
 
 // ---- Playback ----
+
+// The four scores back to 0 (the count-off of a replay starts them over).
+void resetScores();
 
 // The first frame of a playback: frame -1, the clocks, cursors, counters and scores 0, the page at
 // its start, part 0 current. RecordingBuffer is left as it is.

@@ -273,10 +273,7 @@ void runWaitInitialisation() {
 void runPrepareBarCountOff() {
   saveAnalysisState();
   TuneTimeOrigin = 0;
-  PitchHitScore = 0;
-  OnBeatScore = 0;
-  NoteOkScore = 0;
-  LoudnessScore = 0;
+  resetScores();
   ReplayPartIndex = 0;
   selectExercisePart(0);
   CursorFrame = RecordedFrames;

@@ -5,6 +5,7 @@
 
 #include "tunes/frame_scoring.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -298,6 +299,39 @@ TEST_F(FrameScoringTest, LoudnessGoesToTheOnsetAndBodyZonesOfTheNotes) {
   EXPECT_EQ(tuneNote(0).BodyPeakLevel, 3000);   // a silent frame after it keeps it
   EXPECT_EQ(tuneNote(1).OnsetPeakLevel, 4000);  // the last quarter of note 0 is note 1's onset
   EXPECT_EQ(tuneNote(1).OnsetPeakSample, 760 * 44 + 7);
+}
+
+// The resets of the scoring's state, each value by the scope it is listed with: the count-off's
+// resetScores the four scores, a playback's start everything but the kept values.
+TEST_F(FrameScoringTest, EachResetClearsTheScopesItStartsOver) {
+  const auto leaveStateBehind = [] {
+    int32_t value = 1;
+#define ZELVARO_LEAVE_SCORING_STATE(type, name, scope) name = static_cast<type>(value++);
+    ZELVARO_SCORING_STATE(ZELVARO_LEAVE_SCORING_STATE)
+#undef ZELVARO_LEAVE_SCORING_STATE
+  };
+  struct Case {
+    const char* reset;
+    void (*run)();
+    std::vector<std::string> clearedScopes;
+  };
+  const Case cases[] = {{"resetScores", resetScores, {"Scores"}},
+                        {"resetPlaybackScoring", resetPlaybackScoring, {"Scores", "Analysis", "Playback"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reset);
+    leaveStateBehind();
+    c.run();
+    int32_t value = 1;
+    const auto expectCleared = [&](double now, const char* name, const std::string& scope) {
+      const bool cleared = std::find(c.clearedScopes.begin(), c.clearedScopes.end(), scope) != c.clearedScopes.end();
+      EXPECT_EQ(now, cleared ? 0.0 : static_cast<double>(value)) << name << " (" << scope << ")";
+      ++value;
+    };
+#define ZELVARO_EXPECT_SCORING_STATE(type, name, scope) expectCleared(static_cast<double>(name), #name, #scope);
+    ZELVARO_SCORING_STATE(ZELVARO_EXPECT_SCORING_STATE)
+#undef ZELVARO_EXPECT_SCORING_STATE
+  }
+  WaitTillHit = 0;
 }
 
 }  // namespace
