@@ -186,14 +186,16 @@ class Session:
         return [int(line.split()[2]) for line in self.trace_lines("TRACE screen ")]
 
     def wait_for_trace(self, pattern, timeout=20, start=0):
-        """Waits for a trace line matching the regular expression; returns the match."""
+        """Waits for a trace line matching the regular expression; returns the match. The line's
+        index is left in last_trace_index (a later wait can start just behind it)."""
         expression = re.compile(pattern)
 
         def search():
             lines = self.trace_lines("")
-            for line in lines[start:]:
-                match = expression.search(line)
+            for index in range(start, len(lines)):
+                match = expression.search(lines[index])
                 if match:
+                    self.last_trace_index = index
                     return match
             if self.program.poll() is not None:
                 raise AssertionError("the program ended (code %s) before %r appeared; trace: %s"

@@ -61,7 +61,7 @@ class VeskonTestRun(harness.SessionTest):
         session.key("x")
         target = session.wait_for_trace(r"^TRACE target cell=(\d+) area=\d+ level=12 .* strip_x=(\d+) strip_y=(\d+)",
                                         30)
-        mark = session.trace_count()
+        mark = session.last_trace_index + 1
         session.wait_for_trace(r"^TRACE testtone start=", 20, mark)
         time.sleep(1.0)
         session.click(int(target.group(2)), int(target.group(3)))

@@ -49,7 +49,9 @@ def answer_notes(session, notes, level, delay=1.5, before_click=None, after_clic
     for note in range(notes):
         target = session.wait_for_trace(
             r"^TRACE target cell=\d+ area=\d+ level=%d .* strip_x=(\d+) strip_y=(\d+)" % level, 60, mark)
-        mark = session.trace_count()
+        # The test tone's line is looked for from the target's on: on a loaded machine it can
+        # arrive before this thread reads the trace again.
+        mark = session.last_trace_index + 1
         session.wait_for_trace(r"^TRACE testtone start=", 20, mark)
         began = time.monotonic()
         x, y = int(target.group(1)), int(target.group(2))
