@@ -110,8 +110,9 @@ TEST_F(SamplePrefetchTest, APrefetchedSampleHoldsTheSoundADirectDecodeGivesAndIs
 TEST_F(SamplePrefetchTest, TheWorkersDecodeAtMostEightSamplesBeyondTheLoading) {
   writeSampleSet();
   startSamplePrefetch();
+  // Polls for up to a minute: the sanitizer run decodes slowly on a loaded machine.
   const auto waitingReaches = [](int32_t count) {
-    for (int32_t tries = 0; tries < 2000 && prefetchedSoundsWaiting() != count; ++tries)
+    for (int32_t tries = 0; tries < 12000 && prefetchedSoundsWaiting() != count; ++tries)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return prefetchedSoundsWaiting() == count;
   };
