@@ -46,15 +46,17 @@ inline void copyTimeLineOut(std::array<UserTimeLine, UserSlotCount>& to) {
                               });
 }
 
-// A copy put back into the timeline table without writing zeros over pages the process does not
-// hold (which would make it hold them: a fork of the test would then copy 290 MB).
-inline void copyTimeLineIn(const std::array<UserTimeLine, UserSlotCount>& from) {
+// A copy put back into the timeline table (its first `slots` slots) without writing zeros over
+// pages the process does not hold (which would make it hold them: a fork of the test would then
+// copy 290 MB, and every copy would first fault in and fill pages of zeros).
+inline void copyTimeLineIn(const std::array<UserTimeLine, UserSlotCount>& from, int32_t slots = UserSlotCount) {
   const auto* const in = reinterpret_cast<const uint8_t*>(from.data());
   auto* const table = reinterpret_cast<uint8_t*>(TimeLineTable.data());
-  const timelinepages::HeldPages held(0, TimeLineFileSize);
+  const int64_t end = slots * TimeLineSlotSize;
+  const timelinepages::HeldPages held(0, end);
   constexpr int64_t Page = timelinepages::PageBytes;
-  for (int64_t offset = 0; offset < TimeLineFileSize; offset += Page) {
-    const auto size = static_cast<std::size_t>(std::min(Page, TimeLineFileSize - offset));
+  for (int64_t offset = 0; offset < end; offset += Page) {
+    const auto size = static_cast<std::size_t>(std::min(Page, end - offset));
     if (held.held(offset) || std::memcmp(in + offset, timelinepages::zeroPage(), size) != 0) {
       std::memcpy(table + offset, in + offset, size);
     }

@@ -61,10 +61,8 @@ class PowerLossTest : public InstalledStore {
       freshTimeLinePages();
     }
     UsersTable = before_->users;
-    for (int32_t slot = 0; slot <= UserRowSlots; ++slot) {
-      TimeLineTable[static_cast<std::size_t>(slot)] = before_->timeLine[static_cast<std::size_t>(slot)];
-      markTimeLineSlotChanged(slot);
-    }
+    storetest::copyTimeLineIn(before_->timeLine, UserRowSlots + 1);
+    for (int32_t slot = 0; slot <= UserRowSlots; ++slot) markTimeLineSlotChanged(slot);
     ScoreTable = before_->scores;
     UsedUserIds = before_->usedIds;
     commitDataFiles(CommitUsers | CommitTimeLineDays | CommitScores, FileStops {3257, 3258, 3259});
