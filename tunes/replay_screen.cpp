@@ -327,9 +327,6 @@ void startPlayback() {
   ReplaySync = false;
   ReplayStarted = 1;
   resetPlaybackScoring();
-  PageStartTime = 0;
-  ViewLeftTime = 0;
-  Scrolling = false;
   resetViewPage();
   replayDevices().startCapture();
   ReplayResumeOffset = 0;

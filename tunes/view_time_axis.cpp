@@ -8,12 +8,9 @@
 #include "music/exercise_records.h"
 #include "music/tune_engine_state.h"
 
-int32_t ScrollPeriod = 0;
-int32_t ScrollDuration = 0;
-int32_t ScrollOffset = 0;
-int32_t ScrollStartTime = 0;
-bool ScrollStarting = false;
-int32_t FirstPageNote = 0;
+#define ZELVARO_DEFINE_VIEW_PAGE_STATE(type, name, scope) type name {};
+ZELVARO_VIEW_PAGE_STATE(ZELVARO_DEFINE_VIEW_PAGE_STATE)
+#undef ZELVARO_DEFINE_VIEW_PAGE_STATE
 
 namespace {
 
@@ -37,12 +34,14 @@ void setScrollPeriods() {
 }
 
 void resetViewPage() {
+  enum class ViewPageScope { Scale, Page };
+#define ZELVARO_RESET_VIEW_PAGE_STATE(type, name, scope) \
+  if (ViewPageScope::scope == ViewPageScope::Page) name = {};
+  ZELVARO_VIEW_PAGE_STATE(ZELVARO_RESET_VIEW_PAGE_STATE)
+#undef ZELVARO_RESET_VIEW_PAGE_STATE
   PageStartTime = 0;
   ViewLeftTime = 0;
-  ScrollOffset = 0;
-  FirstPageNote = 0;
   Scrolling = false;
-  ScrollStarting = false;
 }
 
 void checkScrollAt(int32_t now) {

@@ -10,13 +10,21 @@
 
 #include <cstdint>
 
-// Page scroll state (PageStartTime, ViewLeftTime and Scrolling are in tune_engine_state.h).
-extern int32_t ScrollPeriod;     // round(700 / TimeScale) ms
-extern int32_t ScrollDuration;   // round(ScrollPeriod / 5) ms
-extern int32_t ScrollOffset;     // ms of page the scroll has covered
-extern int32_t ScrollStartTime;  // clock time at which the scroll began
-extern bool ScrollStarting;      // the bar is still growing
-extern int32_t FirstPageNote;    // the first note of the current page
+// The page scroll's state, one line each with its scope: Scale, the periods setScrollPeriods
+// derives from TimeScale, kept from page to page; Page, what resetViewPage starts over (together
+// with PageStartTime, ViewLeftTime and Scrolling of tune_engine_state.h). The variables are defined
+// from this list, so the reset cannot leave one out.
+#define ZELVARO_VIEW_PAGE_STATE(X)                                               \
+  X(int32_t, ScrollPeriod, Scale)   /* round(700 / TimeScale) ms */              \
+  X(int32_t, ScrollDuration, Scale) /* round(ScrollPeriod / 5) ms */             \
+  X(int32_t, ScrollOffset, Page)    /* ms of page the scroll has covered */      \
+  X(int32_t, ScrollStartTime, Page) /* clock time at which the scroll began */   \
+  X(bool, ScrollStarting, Page)     /* the bar is still growing */               \
+  X(int32_t, FirstPageNote, Page)   /* the first note of the current page */
+
+#define ZELVARO_DECLARE_VIEW_PAGE_STATE(type, name, scope) extern type name;
+ZELVARO_VIEW_PAGE_STATE(ZELVARO_DECLARE_VIEW_PAGE_STATE)
+#undef ZELVARO_DECLARE_VIEW_PAGE_STATE
 
 // The x of a tune time with its bar-space total on the current page.
 double timeAxisX(int32_t timeMs, int32_t barSpaceMs);
@@ -24,7 +32,7 @@ double timeAxisX(int32_t timeMs, int32_t barSpaceMs);
 // ScrollPeriod and ScrollDuration from TimeScale (both 0 while TimeScale is not above 0).
 void setScrollPeriods();
 
-// The page at its start: PageStartTime, ViewLeftTime, ScrollOffset and FirstPageNote 0, no scroll.
+// The page at its start: every value of scope Page, PageStartTime and ViewLeftTime 0, no scroll.
 void resetViewPage();
 
 // Starts a scroll when none runs and `now` is ScrollPeriod or more past PageStartTime.

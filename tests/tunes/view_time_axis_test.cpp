@@ -3,6 +3,7 @@
 #include "tunes/view_time_axis.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 #include "engine_test_support.h"
 #include "tune_fixture.h"
@@ -78,6 +79,22 @@ TEST_F(ViewTimeAxisTest, WithoutAScaleThePageNeverScrollsByDivision) {
   checkScrollAt(10);
   updateScrollAt(20);
   updateScrollAt(30);
+  EXPECT_FALSE(Scrolling);
+}
+
+TEST_F(ViewTimeAxisTest, ANewPageClearsTheWholePageStateAndKeepsTheScale) {
+#define ZELVARO_LEAVE_VIEW_PAGE_STATE(type, name, scope) name = static_cast<type>(1);
+  ZELVARO_VIEW_PAGE_STATE(ZELVARO_LEAVE_VIEW_PAGE_STATE)
+#undef ZELVARO_LEAVE_VIEW_PAGE_STATE
+  PageStartTime = ViewLeftTime = 1;
+  Scrolling = true;
+  resetViewPage();
+#define ZELVARO_EXPECT_VIEW_PAGE_STATE(type, name, scope) \
+  EXPECT_EQ(name, static_cast<type>(std::string(#scope) == "Scale" ? 1 : 0)) << #name;
+  ZELVARO_VIEW_PAGE_STATE(ZELVARO_EXPECT_VIEW_PAGE_STATE)
+#undef ZELVARO_EXPECT_VIEW_PAGE_STATE
+  EXPECT_EQ(PageStartTime, 0);
+  EXPECT_EQ(ViewLeftTime, 0);
   EXPECT_FALSE(Scrolling);
 }
 
