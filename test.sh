@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The same set-up as run.sh, then every test: in the test build (warnings are errors, trace on)
 # each unit test in a process of its own and the end-to-end tests; in the sanitizer build
-# (AddressSanitizer and UndefinedBehaviorSanitizer, scripts/sanitizer_tests.sh, beside the
-# end-to-end tests) every unit-test program once as a whole, so that a test which depends on what an
+# (AddressSanitizer and UndefinedBehaviorSanitizer, scripts/sanitizer_tests.sh, beside the other
+# tests) every unit-test program once as a whole, so that a test which depends on what an
 # earlier test of its program left behind fails too.
 set -euo pipefail
 ZELVARO_ROOT=$(cd "$(dirname "$0")" && pwd)
@@ -52,21 +52,24 @@ zelvaro_build build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVARO_TRACE=ON -D
   -DZELVARO_TEST_CODE_OPTIMIZATION=-O0 -- all benchmark_programs
 zelvaro_start_test_display
 
-# The end-to-end tests that check the narration's timing run first, with nothing beside them.
-stage "End-to-end tests in real time"
-(cd "$ZELVARO_ROOT/build-test" && ctest --output-on-failure -j "$jobs" -L e2e -R real_time)
-
-# From here on the sanitizer build and its unit tests run beside the other tests, niced (they take
-# what the unit tests leave of the cores, and most of them while the end-to-end tests wait for the
-# program they drive), in a process group of their own (ended with test.sh), their output kept for
-# the end.
+# From here on the sanitizer build and its unit tests run beside the other tests at idle priority
+# (SCHED_IDLE, or nice 19 where that cannot be set): they take only what the tests leave of the
+# cores, most of it while the end-to-end tests wait for the program they drive, and any test's
+# process that becomes ready takes its core from them at once. They run in a process group of
+# their own (ended with test.sh), their output kept for the end.
 sanitizer_times="$TEST_TMPDIR/sanitizer_times"
 sanitizer_log="$TEST_TMPDIR/sanitizer.log"
 : >"$sanitizer_times"
+background=(nice -n 19)
+chrt --idle 0 true 2>/dev/null && background=(chrt --idle 0)
 set -m   # the background job gets a process group of its own, which finish() ends
-nice -n 19 "$ZELVARO_ROOT/scripts/sanitizer_tests.sh" "$sanitizer_times" </dev/null >"$sanitizer_log" 2>&1 &
+"${background[@]}" "$ZELVARO_ROOT/scripts/sanitizer_tests.sh" "$sanitizer_times" </dev/null >"$sanitizer_log" 2>&1 &
 SANITIZER_PID=$!
 set +m
+
+# The end-to-end tests that check the narration's timing run first, with no other test beside them.
+stage "End-to-end tests in real time (the sanitizer build beside them)"
+(cd "$ZELVARO_ROOT/build-test" && ctest --output-on-failure -j "$jobs" -L e2e -R real_time)
 
 stage "Unit tests, each in a process of its own (the sanitizer build beside them)"
 (cd "$ZELVARO_ROOT/build-test" && ctest --output-on-failure -j "$jobs" -L unit)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The sanitizer half of test.sh, which runs it beside the end-to-end tests (niced: those mostly
-# wait for the program, this mostly computes): builds build-asan with AddressSanitizer and
+# The sanitizer half of test.sh, which runs it beside the other tests at idle priority (those
+# mostly wait for the program they drive, this mostly computes): builds build-asan with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs every unit-test program once as a whole there.
 # sanitizer_tests.sh TIMES_FILE: appends "seconds<TAB>stage" lines for its two stages to TIMES_FILE.
 set -euo pipefail
