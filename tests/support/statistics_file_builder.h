@@ -6,7 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <sstream>
+#include <istream>
+#include <streambuf>
 #include <string>
 
 #include "users/statistics_file_format.h"
@@ -65,9 +66,19 @@ struct StatisticsFile {
   std::string text() const;
 };
 
+// A stream that reads a text where it lies (an istringstream would first copy its 30 MB).
+class TextReadBuffer : public std::streambuf {
+ public:
+  explicit TextReadBuffer(const std::string& text) {
+    char* const begin = const_cast<char*>(text.data());  // only ever read
+    setg(begin, begin, begin + text.size());
+  }
+};
+
 // Reads a text as the import reads a file; `data` starts as given.
 inline int32_t readText(const std::string& text, std::string_view userName, StatisticsImportData& data) {
-  std::istringstream in(text);
+  TextReadBuffer buffer(text);
+  std::istream in(&buffer);
   return readTimeLineStatistics(in, userName, data);
 }
 
