@@ -51,11 +51,12 @@ class SafeSaves : public InstalledStore {
     updateScore(1, 2, 1, 150);
   }
 
-  // Puts the tables back and brings the files to them through ordinary saves.
+  // Puts the tables back and brings the files to them through ordinary saves. Only the slots that
+  // users can occupy and the one after them ever change.
   static void goBack(const TablesCopy& copy) {
     useDiskRoutines(realDiskRoutines());
     UsersTable = copy.users;
-    storetest::copyTimeLineIn(copy.timeLine);
+    storetest::copyTimeLineIn(copy.timeLine, UserRowSlots + 1);
     ScoreTable = copy.scores;
     UsedUserIds = copy.usedIds;
     saveUsersFile();
