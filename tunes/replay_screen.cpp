@@ -326,8 +326,7 @@ void runBarCountOff() {
 void startPlayback() {
   ReplaySync = false;
   ReplayStarted = 1;
-  resetPlaybackScoring();
-  resetViewPage();
+  resetPlaybackScoring();  // the page at its start too
   replayDevices().startCapture();
   ReplayResumeOffset = 0;
   replayDevices().playFrom(0);
