@@ -204,19 +204,12 @@ void playDueChord(int32_t time, int32_t& cursor) {
 }
 
 void resetPlayAlongTracks() {
-  NextMelodyNote = 0;
-  NextChord = 0;
-  NextBeatEvent = 0;
+#define ZELVARO_RESET_PLAY_ALONG_TRACK_STATE(name, start) name = start;
+  ZELVARO_PLAY_ALONG_TRACK_STATE(ZELVARO_RESET_PLAY_ALONG_TRACK_STATE)
+#undef ZELVARO_RESET_PLAY_ALONG_TRACK_STATE
   for (int32_t i = 0; i <= ExerciseNoteCount; ++i) noteAt(i).PlayedAt = -1;
   for (int32_t i = 0; i <= ExerciseChordCount; ++i) chordAt(i).PlayedAt = -1;
   restartAccompanimentTrack();
-  MelodyNotePlaying = 0;
-  ChordPlaying = 0;
-  ClickPlaying = 0;
-  CountOffBeat = 0;
-  EventTime1 = NoEventDue;
-  EventTime2 = NoEventDue;
-  EventTime3 = NoEventDue;
 }
 
 void restartAccompanimentTrack() {

@@ -94,8 +94,25 @@ void playDueAccompaniment(int32_t time, int32_t& cursor);
 void playDueMelodyNote(int32_t time, int32_t& cursor);
 void playDueChord(int32_t time, int32_t& cursor);
 
-// Before a playback: the three cursors 0, every note, chord and beat event unplayed (PlayedAt -1,
-// end records included), no sample sounding, CountOffBeat 0, and no event due.
+// Every value a track keeps between its events, with the value a playback starts it from: the
+// cursors and sounding samples of the tune engine (tune_engine_state.h), the click source's sample,
+// the count-off's beat and the due times the frame timer wakes for (frame/globals.h). They are
+// defined where the modules that read them can reach them; resetPlayAlongTracks puts back this list.
+#define ZELVARO_PLAY_ALONG_TRACK_STATE(X) \
+  X(NextMelodyNote, 0)                    \
+  X(NextChord, 0)                         \
+  X(NextBeatEvent, 0)                     \
+  X(MelodyNotePlaying, 0)                 \
+  X(ChordPlaying, 0)                      \
+  X(ClickPlaying, 0)                      \
+  X(CountOffBeat, 0)                      \
+  X(EventTime1, NoEventDue)               \
+  X(EventTime2, NoEventDue)               \
+  X(EventTime3, NoEventDue)
+
+// Before a playback: every value of the list above at its start (the cursors 0, no sample
+// sounding, CountOffBeat 0, no event due), and every note, chord and beat event unplayed
+// (PlayedAt -1, end records included).
 void resetPlayAlongTracks();
 
 // After the count-off: every beat event unplayed and NextBeatEvent 0, so that the accompaniment

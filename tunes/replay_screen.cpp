@@ -42,12 +42,16 @@ Widget AnalyzeCursorSlider;
 int32_t ReplayPendingAction = 0;
 int32_t ReplayReleasedAction = 0;
 
-int32_t CountOffFrame = -1;
-int32_t CountOffFrames = 0;
-int32_t CountOffStart = 0;
-uint8_t ReplayStarted = 0;
-uint8_t ReplayResumePending = 0;
-uint8_t AnalyzeCursorMoved = 0;
+#define ZELVARO_DEFINE_REPLAY_SCREEN_STATE(type, name, start, scope) type name = start;
+ZELVARO_REPLAY_SCREEN_STATE(ZELVARO_DEFINE_REPLAY_SCREEN_STATE)
+#undef ZELVARO_DEFINE_REPLAY_SCREEN_STATE
+
+void resetReplayScreenState(ReplayScreenScope scope) {
+#define ZELVARO_RESET_REPLAY_SCREEN_STATE(type, name, start, listed) \
+  if (ReplayScreenScope::listed == scope) name = start;
+  ZELVARO_REPLAY_SCREEN_STATE(ZELVARO_RESET_REPLAY_SCREEN_STATE)
+#undef ZELVARO_RESET_REPLAY_SCREEN_STATE
+}
 
 namespace {
 
@@ -66,18 +70,9 @@ constexpr int32_t CountOffStatusPicture = 6;
 // The note the count-off of kind 2 ("withFirstNote") plays; nothing chooses it.
 constexpr int32_t CountOffFirstNote = 0;
 
-int32_t AnimationTick = 0;
-// The frame the analyze cursor shows, and whether it is held (pressed in Freeze, not yet released).
-int32_t CursorFrame = 0;
-bool CursorHeld = false;
-// When the cursor's jump last showed a frame (system milliseconds).
-uint32_t LastJumpShow = 0;
 // How the last load of the recording went; a failure is told when the replay ends.
 RecordingLoadResult LastLoad {};
-// The preparation has begun and goes on in the next frame, and it has shown its progress; the work
-// one of its frames may do.
-bool PreparationRunning = false;
-bool PreparationShown = false;
+// The work one frame of the preparation may do.
 constexpr uint32_t PreparationFrameWorkMs = 120;
 
 // What the count-off saves before it runs and restores when it ends.
@@ -230,10 +225,8 @@ void runPreparation() {
     PreparationShown = true;
   }
   if (!done) return;
-  PreparationRunning = false;
-  PreparationShown = false;
+  resetReplayScreenState(ReplayScreenScope::Preparation);
   LastLoad = replayPreparationResult();
-  AnalyzeCursorMoved = 0;
   enterScreen();
   setFocus(&ReplayQuitWidget);
   restartFrameGrid();
@@ -245,6 +238,7 @@ void runWaitInitialisation() {
   if (NextDelay < TimerSlackMs) return;
   resetTuneCursors();
   resetPlayAlongTracks();
+  resetReplayScreenState(ReplayScreenScope::Run);
   ReplaySync = false;
   SampleBase = 0;
   AudioClock = 0;
@@ -252,22 +246,16 @@ void runWaitInitialisation() {
   setPauseButton(true);
   restartFrameGrid();
   RecordedFrames = 0;
-  AnalyzeCursorMoved = 0;
-  CursorHeld = false;
   // The accompaniment source plays only what the replay gives it: nothing another screen left.
   replayDevices().clearAccompaniment();
   // The recording and the silence the analysis put behind it; the playback ends with its last frame.
   replayDevices().loadRecording(ReplayStartSample, RecordedSampleCount + 2 * CaptureBlockSamples + 1);
   CountOffStart = FrameClockStart;
-  CountOffBeat = 0;
   CountOffFrames = initialCountOffFrames(BeatDurationMs);
-  CountOffFrame = -1;
   replayprogress = CountOffType != 0 ? ReplayPrepareBarCountOff : ReplayPlaying;
   setScrollPeriods();
   ScrollOffset = 0;
-  ReplayStarted = 0;
   WindowSampleBase = 0;
-  ReplayResumePending = 0;
 }
 
 void runPrepareBarCountOff() {
@@ -472,7 +460,7 @@ void drawReplayScreen() {
 
 void getReplayButtonAction() {
   takeReleasedAction(ReplayInput);
-  if (runSharedAction(ReplayInput, ReplayHooks, AnimationTick)) return;
+  if (runSharedAction(ReplayInput, ReplayHooks, ReplayAnimationTick)) return;
   const ReplayActionDecision decision =
       decideReplayAction(replayprogress, ReplayPendingAction, pauseShown(), RecordedFrames);
   switch (decision.step) {
@@ -495,7 +483,7 @@ void getReplayButtonAction() {
 
 void getReplayFreezeButtonAction() {
   takeReleasedAction(ReplayInput);
-  if (runSharedAction(ReplayInput, ReplayHooks, AnimationTick)) return;
+  if (runSharedAction(ReplayInput, ReplayHooks, ReplayAnimationTick)) return;
   const ReplayActionDecision decision = decideFreezeAction(ReplayPendingAction, pauseShown());
   switch (decision.step) {
     case ReplayStep::Quit: leaveReplay(); break;

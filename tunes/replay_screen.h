@@ -24,13 +24,34 @@ extern Widget AnalyzeCursorSlider;  // its knob (OffsetX, 0..450) stands for a f
 extern int32_t ReplayPendingAction;
 extern int32_t ReplayReleasedAction;
 
-// The count-off's frame, its last frame and its start (DrawTime ms).
-extern int32_t CountOffFrame;
-extern int32_t CountOffFrames;
-extern int32_t CountOffStart;
-extern uint8_t ReplayStarted;
-extern uint8_t ReplayResumePending;
-extern uint8_t AnalyzeCursorMoved;
+// The screen's own state, one line each, with its start value and the step that puts it back:
+// Run, the initialisation before every playback (it then sets the count-off's length and start);
+// Preparation, the preparation's progress, back when it ends; Kept, what no step puts back. The
+// variables are defined from this list and resetReplayScreenState clears a scope of it, so a value
+// added here cannot be left out. The load result and what the count-off saves are written whole
+// where they are taken; the pending actions belong to the input path.
+#define ZELVARO_REPLAY_SCREEN_STATE(X)                                                                         \
+  X(int32_t, CountOffFrame, -1, Run)              /* the count-off's frame, -1 before its first, */            \
+  X(int32_t, CountOffFrames, 0, Run)              /* its last frame */                                         \
+  X(int32_t, CountOffStart, 0, Run)               /* and its start (DrawTime ms) */                            \
+  X(uint8_t, ReplayStarted, 0, Run)               /* the playback has started its sources */                   \
+  X(uint8_t, ReplayResumePending, 0, Run)         /* Resume was taken; the next frame starts them again */     \
+  X(uint8_t, AnalyzeCursorMoved, 0, Run)          /* the cursor was released in Freeze: the view jumps */      \
+  X(int32_t, CursorFrame, 0, Run)                 /* the frame the analyze cursor shows */                     \
+  X(bool, CursorHeld, false, Run)                 /* pressed in Freeze, not yet released */                    \
+  X(uint32_t, LastJumpShow, 0, Run)               /* when the cursor's jump last showed a frame (system ms) */ \
+  X(bool, PreparationRunning, false, Preparation) /* begun; it goes on in the next frame */                    \
+  X(bool, PreparationShown, false, Preparation)   /* it has shown its progress */                              \
+  X(int32_t, ReplayAnimationTick, 0, Kept)        /* the help's animation runs on */
+
+#define ZELVARO_DECLARE_REPLAY_SCREEN_STATE(type, name, start, scope) extern type name;
+ZELVARO_REPLAY_SCREEN_STATE(ZELVARO_DECLARE_REPLAY_SCREEN_STATE)
+#undef ZELVARO_DECLARE_REPLAY_SCREEN_STATE
+
+enum class ReplayScreenScope { Run, Preparation, Kept };
+
+// Every value of the list of that scope back to its start value.
+void resetReplayScreenState(ReplayScreenScope scope);
 
 void setUpReplayScreen();
 void drawReplayScreen();

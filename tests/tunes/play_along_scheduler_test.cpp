@@ -211,6 +211,22 @@ TEST_F(PlayAlongTest, NoTrackPlaysWhatLiesBehindTheEndOfItsTable) {
   EXPECT_EQ(EventTime3, NoEventDue);
 }
 
+TEST_F(PlayAlongTest, TheResetPutsBackEveryTrackValueAndUnplaysEveryRow) {
+  prepareTune(FourNotesTune);
+  playUntil(6000);
+  // Whatever a playback leaves, including values a playback never reaches.
+#define ZELVARO_LEAVE_TRACK_STATE(name, start) name = 4321;
+  ZELVARO_PLAY_ALONG_TRACK_STATE(ZELVARO_LEAVE_TRACK_STATE)
+#undef ZELVARO_LEAVE_TRACK_STATE
+  resetPlayAlongTracks();
+#define ZELVARO_EXPECT_TRACK_STATE(name, start) EXPECT_EQ(name, start) << #name;
+  ZELVARO_PLAY_ALONG_TRACK_STATE(ZELVARO_EXPECT_TRACK_STATE)
+#undef ZELVARO_EXPECT_TRACK_STATE
+  for (int32_t i = 0; i <= ExerciseNoteCount; ++i) EXPECT_EQ(ExerciseNotes[static_cast<size_t>(i)].PlayedAt, -1) << i;
+  for (int32_t i = 0; i <= ExerciseChordCount; ++i) EXPECT_EQ(ExerciseChords[static_cast<size_t>(i)].PlayedAt, -1) << i;
+  for (int32_t j = 0; j < BeatEventCount; ++j) EXPECT_EQ(BeatEvents[static_cast<size_t>(j)].Played, -1) << j;
+}
+
 TEST_F(PlayAlongTest, AWakeBeforeTheNextEventOnlySetsTheDueTimes) {
   prepareTune(FourNotesTune);
   resetPlayAlongTracks();

@@ -533,6 +533,47 @@ TEST_F(ReplayScreenTest, QuitDuringTheCountOffOrThePlaybackReturnsToTheOptionsSc
   EXPECT_EQ(replayprogress, 0);
 }
 
+TEST_F(ReplayScreenTest, EachResetPutsBackItsScopeOfTheScreensStateAndLeavesTheRest) {
+  for (const ReplayScreenScope cleared : {ReplayScreenScope::Run, ReplayScreenScope::Preparation}) {
+#define ZELVARO_LEAVE_REPLAY_SCREEN_STATE(type, name, start, scope) name = static_cast<type>((start) + 7);
+    ZELVARO_REPLAY_SCREEN_STATE(ZELVARO_LEAVE_REPLAY_SCREEN_STATE)
+#undef ZELVARO_LEAVE_REPLAY_SCREEN_STATE
+    resetReplayScreenState(cleared);
+#define ZELVARO_EXPECT_REPLAY_SCREEN_STATE(type, name, start, scope)                                               \
+  EXPECT_EQ(name, ReplayScreenScope::scope == cleared ? static_cast<type>(start) : static_cast<type>((start) + 7)) \
+      << #name << " of scope " #scope;
+    ZELVARO_REPLAY_SCREEN_STATE(ZELVARO_EXPECT_REPLAY_SCREEN_STATE)
+#undef ZELVARO_EXPECT_REPLAY_SCREEN_STATE
+  }
+  resetReplayScreenState(ReplayScreenScope::Run);
+  resetReplayScreenState(ReplayScreenScope::Preparation);
+  ReplayAnimationTick = 0;
+}
+
+TEST_F(ReplayScreenTest, AReplayAfterAFrozenOneStartsFromTheWholeInitialisation) {
+  writeRecording(sungTune(RecordingSamples, legato));
+  enterReplay();
+  ASSERT_TRUE(runUntil([] { return replayprogress == 7 && RecordedFrames > 20; }));
+  clickPause();
+  ASSERT_TRUE(runUntil([] { return replayprogress == 8; }));
+  tableMouse<ScreenReplay>(0, 0, 490 + 100, WindowHeight - 80);  // the cursor held, not released
+  frame();
+  ASSERT_TRUE(CursorHeld);
+  clickQuit();
+  ASSERT_TRUE(runUntil([&] { return replayEnded(); }));
+  // What the first replay left: its count-off, its start, the held cursor.
+  CountOffFrame = 40;
+  CountOffType = 1;
+  enterReplay();
+  ASSERT_TRUE(runUntil([] { return replayprogress == 1; }));
+  EXPECT_EQ(CountOffFrame, -1);
+  EXPECT_EQ(ReplayStarted, 0);
+  EXPECT_EQ(ReplayResumePending, 0);
+  EXPECT_EQ(AnalyzeCursorMoved, 0);
+  EXPECT_FALSE(CursorHeld);
+  EXPECT_EQ(CountOffFrames, initialCountOffFrames(BeatDurationMs));
+}
+
 TEST_F(ReplayScreenTest, WithoutACountOffThePlaybackStartsRightAfterTheInitialisation) {
   writeRecording(sungTune(RecordingSamples, legato));
   enterReplay();
