@@ -55,11 +55,8 @@ int32_t notesOfLessonParts() {
 // A run starts without results: whatever way it leaves (Quit while it prepares included), a run
 // that completes no block has no score, level or time, and never the last run's.
 void clearRunResults() {
-  LastCompletedLevel = 0;
-  MaximumResponsTime = 0;
-  ResponseDuration = 0;
+  resetVeskonRunState(VeskonRunScope::Results);
   VeskonTestLevel = 0;
-  VeskonTestScore = 0;
   PassedGridLevel = 0;
   MaxTimeUsed = 0.0;
 }
@@ -74,12 +71,9 @@ void setUpRun() {
   CurrentPartMode = first.Mode;
   if (TestIdentifyDistance) TestDistanceTest = !AddTest;
   // The pointer records of an earlier run (perhaps in the other answer mode) do not count.
-  GridClickFlag = false;
-  DistanceClickFlag = false;
-  ClickTime = 0;
+  resetVeskonRunState(VeskonRunScope::Pointer);
   stopSource4Checked(18740);
   setAlert("", "", "");
-  NotePrepared = false;
   setFocus(&VeskonTestQuitWidget);
 }
 
@@ -110,7 +104,7 @@ void runPreparation() {
   switch (StepCounter) {
     case 0:
       clearRunResults();
-      NextStep = 1;
+      resetVeskonRunState(VeskonRunScope::Run);
       MelodyNotePlaying = 0;
       ChordPlaying = 0;
       FrameCounter = 0;
@@ -146,14 +140,12 @@ void runWaitInitialisation() {
   GridLevel = TestStartingSensitivity;
   if (SelectedLesson == VeskonTestLesson) {
     if (isGridLevel(GridLevel)) NoOfExercisesToDo = 10 * (13 - GridLevel);
-    NoOfAllowedErrors = 8;
-    AbortFlag = false;
+    resetVeskonRunState(VeskonRunScope::Lesson);
   } else {
     NoOfExercisesToDo = 32;
   }
   ReplaySync = false;
-  NotesDone = 0;
-  BlockCounter = 10;
+  resetVeskonRunState(VeskonRunScope::Run);
   NextStep = 3;
   gotoNextStep();
 }

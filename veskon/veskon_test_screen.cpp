@@ -183,15 +183,10 @@ bool insidePitchBoard(int32_t x, int32_t y, int32_t level) {
 }
 
 void setUpVeskonTestScreen() {
-  NextStep = 1;
-  StepCounterSet = false;
-  lessonprogress = 0;
-  GridClickFlag = false;
-  DistanceClickFlag = false;
-  GridClickX = 0;
-  GridClickY = 0;
+  resetVeskonRunState(VeskonRunScope::Screen);
+  resetVeskonRunState(VeskonRunScope::Pointer);
+  resetVeskonRunState(VeskonRunScope::Run);
   createWidget(0, VeskonTestQuitWidget, PushButton, 970, 1019, 28, 46, WidgetIdle, 0, "Quit", nullptr);
-  LessonTextFont = 2;
 }
 
 int32_t releaseVeskonTestButtons(Widget& widget) { return releaseScreenButtons(QuitInput, widget); }

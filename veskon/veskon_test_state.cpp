@@ -4,58 +4,20 @@
 #include "lessons/lesson_choice_screen.h"
 #include "veskon/screen_panels.h"
 
-int32_t lessonprogress = 0;
-int32_t NextStep = 1;
-int32_t StepCounter = 0;
-bool StepCounterSet = false;
-int32_t PendingAction18 = 0;
-int32_t ReleasedAction18 = 0;
-int32_t LessonTextFont = 2;
+#define ZELVARO_DEFINE_VESKON_RUN_STATE(type, name, start, scope) type name = start;
+ZELVARO_VESKON_RUN_STATE(ZELVARO_DEFINE_VESKON_RUN_STATE)
+#undef ZELVARO_DEFINE_VESKON_RUN_STATE
 
-int32_t GridClickX = 0, GridClickY = 0;
-bool GridClickFlag = false;
-int32_t GridClickState = 0;
-int32_t XDistanceTestPosition = 0, YDistanceTestPosition = 0;
-bool DistanceClickFlag = false;
-int32_t DistanceClickState = 0;
-int32_t ClickTime = 0;
-
-bool NotePrepared = false;
-bool ReferenceChosen = false;
-int32_t GridLevel = 1;
-int32_t FineStepShift = 2;
-int32_t TargetCell = 1;
-int32_t ReferenceCell = 1;
-int32_t ReferenceNoteCell = 91;
-int32_t ReferenceNoteIndex = 36;
-std::string ReferenceNoteName;
-std::string ReferenceCentsText;
-double ToneFrequency = 0.0;
-BlockSlots BlockTargets {};
-BlockSlots BlockOrder {};
-int32_t BlockCounter = 10;
-int32_t NotesDone = 0;
-int32_t NoOfExercisesToDo = 0;
-int32_t TimePhase = 0;
-int32_t AnswerFrames = 0;
-bool AbortFlag = false;
 std::array<uint32_t, 4> FeedbackBuffers {};
 std::array<std::string, 4> FeedbackSoundNames;
 bool FeedbackSoundsLoaded = false;
-int32_t LastAlError = 0;
 
-int32_t AnsweredCell = 1;
-int32_t AnswerArea = 0;
-int32_t TargetArea = 0;
-int32_t PointerFill = 0;
-int32_t ResponseStart = 0;
-int32_t ResponseDuration = 0;
-int32_t AnswerStep = 0;
-bool TimeoutFlag = false;
-int32_t MaximumResponsTime = 0;
-int32_t NoOfAllowedErrors = 8;
-int32_t LastCompletedLevel = 0;
-int32_t VeskonTestScore = 0;
+void resetVeskonRunState(VeskonRunScope cleared) {
+#define ZELVARO_RESET_VESKON_RUN_STATE(type, name, start, scope) \
+  if (VeskonRunScope::scope == cleared) name = start;
+  ZELVARO_VESKON_RUN_STATE(ZELVARO_RESET_VESKON_RUN_STATE)
+#undef ZELVARO_RESET_VESKON_RUN_STATE
+}
 
 const GridOwner& veskonTestGridOwner() {
   static const GridOwner owner = [] {
