@@ -99,11 +99,7 @@ void RunHarness::start(const RunOptions& options) {
   TestFixedNote = options.fixedNote;
   TestShowGridPosition = options.showGridPosition;
   CurrentScreen = ScreenVeskonTest;
-  lessonprogress = 0;
-  StepCounter = 0;
-  StepCounterSet = false;
-  PendingAction18 = 0;
-  ReleasedAction18 = 0;
+  resetVeskonRunState(VeskonRunScope::Screen);
   setAlert("", "", "");
   NextDelay = 46;
   clock_ = VirtualNow;

@@ -25,17 +25,13 @@ class Screen : public ::testing::Test {
   void SetUp() override {
     runharness::prepareEnvironment();
     setAlert("", "", "");
-    PendingAction18 = 0;
-    ReleasedAction18 = 0;
-    GridClickFlag = false;
-    DistanceClickFlag = false;
-    ClickTime = 0;
+    resetVeskonRunState(VeskonRunScope::Screen);
+    resetVeskonRunState(VeskonRunScope::Pointer);
     ResponseStart = 0;
     GridLevel = 5;
   }
   void TearDown() override {
-    lessonprogress = 0;
-    StepCounter = 0;
+    resetVeskonRunState(VeskonRunScope::Screen);
     CurrentScreen = ScreenVeskonTest;
     clearFocus();
   }
