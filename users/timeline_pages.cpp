@@ -1,12 +1,13 @@
 #include "users/timeline_pages.h"
 
 #include <array>
-#include <bit>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <sys/mman.h>
+#include <sys/random.h>
 #include <unistd.h>
 
 #include "users/user_records.h"
@@ -70,6 +71,28 @@ void HeldPages::markHeld(int64_t offset, int64_t length) {
   }
 }
 
+namespace {
+
+// A bijection of 64-bit words (the finalizer of splitmix64); mix(0) = 0.
+constexpr uint64_t mix(uint64_t x) {
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+
+uint64_t drawSeed() {
+  uint64_t seed = 0;
+  if (::getrandom(&seed, sizeof seed, 0) == static_cast<ssize_t>(sizeof seed)) return seed;
+  // Without the system's randomness the keys are still the process's own, only easier to guess.
+  const auto now = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  return mix(now ^ (static_cast<uint64_t>(::getpid()) << 32));
+}
+
+// Drawn before main, so that every thread and every child process of the program uses the same keys.
+const uint64_t FingerprintSeed = drawSeed();
+
+}  // namespace
+
 uint64_t fingerprint(int64_t offset, int64_t length) { return fingerprint(HeldPages(offset, length), offset, length); }
 
 uint64_t fingerprint(const HeldPages& held, int64_t offset, int64_t length) {
@@ -84,14 +107,13 @@ uint64_t fingerprint(const HeldPages& held, int64_t offset, int64_t length) {
       uint64_t word;
       std::memcpy(&word, data + at, 8);
       if (word == 0) continue;
-      // A bijection of the word for each position: a changed word always changes the sum.
-      uint64_t x = word ^ (position * 0x9E3779B97F4A7C15ull);
-      x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-      x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-      sum += x ^ (x >> 31);
+      // mix is a bijection: the term is 0 for the zero word only, and differs for any two words.
+      const uint64_t key = mix(FingerprintSeed + position * 0x9E3779B97F4A7C15ull);
+      sum += mix(word ^ key) - mix(key);
     }
     return true;
   });
+  // A bijection of the sum for each length.
   uint64_t hash = sum ^ (static_cast<uint64_t>(length) * 0xC2B2AE3D27D4EB4Full);
   hash ^= hash >> 33;
   hash *= 0xFF51AFD7ED558CCDull;

@@ -50,8 +50,13 @@ bool forEachPiece(const HeldPages& held, const uint8_t* table, int64_t offset, i
 }
 
 // 64-bit fingerprint of a range of the table that depends on its bytes only (not on which pages
-// are held, nor on where the range starts): the sum of a mix of each non-zero 8-byte word with
-// its position in the range. `offset` and `length` are multiples of 8.
+// are held, nor on where the range starts). Each 8-byte word w at position p of the range adds
+// mix(w ^ k(p)) - mix(k(p)), where mix is a bijection and k(p) a key of the position drawn from a
+// seed the process draws at random when it starts. A zero word adds nothing (so pages of zeros
+// need no reading) and any other word adds something else than 0, which depends on its value: a
+// change of any single word always changes the fingerprint, and a change of several words does
+// but for a chance of one in 2^64 that no file can aim at, the keys being unknown outside the
+// process. `offset` and `length` are multiples of 8.
 uint64_t fingerprint(int64_t offset, int64_t length);
 // The same, with what the process holds already asked for (a range covering this one).
 uint64_t fingerprint(const HeldPages& held, int64_t offset, int64_t length);

@@ -1,7 +1,9 @@
 // Saving safely: what a save writes, files of the wrong size, the journal's replay and discard,
 // and a save or a new installation failing or being killed at every single disk call.
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "frame/fatal_stop.h"
 #include "installed_store.h"
 #include "support/fatal_stop_catcher.h"
+#include "support/statistics_file_builder.h"
 #include "support/space_reservation.h"
 #include "support/test_process.h"
 
@@ -113,6 +117,119 @@ TEST_F(SafeSaves, TimeLineChangesMadeOutsideTheStoreAreSavedByAFullSave) {
   saveUsersFile();
   reloadFromDisk();
   EXPECT_EQ(TimeLineTable[2][50].DayBestScore, 777);
+}
+
+// The word at `position` (in 8-byte words) of a day, as the timeline file on disk holds it.
+uint64_t wordOnDisk(int32_t slot, int32_t day, int64_t position) {
+  const storetest::FileBytes file(dataFilePath(DataFile::TimeLine));
+  uint64_t word = 0;
+  const int64_t at = (slot * TimeLineDayCount + day) * static_cast<int64_t>(sizeof(TimeLineDay)) + position * 8;
+  if (file.size() == static_cast<std::size_t>(TimeLineFileSize)) std::memcpy(&word, file.data() + at, sizeof word);
+  return word;
+}
+
+// An earlier fingerprint of the days keyed position p with p * this constant and could not tell a
+// word equal to its key from a zero word.
+constexpr uint64_t OldKey = 0x9E3779B97F4A7C15ull;
+
+// A change of one or two words of a day, the only change of the day, reaches the file, saved by a
+// block end and by a full save: values the earlier fingerprint could not see, at several places
+// of several days, read back from the file on disk.
+TEST_F(SafeSaves, EveryChangeOfADaysWordsReachesTheFile) {
+  constexpr int64_t CountersStart = offsetof(TimeLineDay, DayCounters);
+  constexpr int64_t BlockBytes = sizeof(GridCounterBlock);
+  using Words = std::vector<std::pair<int64_t, uint64_t>>;
+  struct Place {
+    int32_t day;
+    int32_t mask;       // the counter block the words lie in
+    int64_t position;   // in 8-byte words from the day's start
+    int64_t position2;  // a second word of the same block
+  };
+  // The first word of block 4 (the first cell of a day's block 4), one inside block 7, the day's last.
+  const std::array<Place, 3> places {{{5, 4, 4545, 4548}, {50, 7, 8500, 8497}, {99, 15, 18167, 18164}}};
+  static_assert(CountersStart + 4 * BlockBytes == 4545 * 8);
+  static_assert(18167 * 8 + 8 == sizeof(TimeLineDay));
+  struct Change {
+    const char* what;
+    Words before;
+    Words after;
+  };
+  const auto changes = [](int64_t p, int64_t q) {
+    return std::vector<Change> {
+        {"to its position's old key", {}, {{p, p * OldKey}}},
+        {"from its position's old key", {{p, p * OldKey}}, {}},
+        {"two words to their positions' old keys", {}, {{p, p * OldKey}, {q, q * OldKey}}},
+        {"two words trade places", {{p, 5}, {q, 5 ^ (p * OldKey) ^ (q * OldKey)}}, {{p, 5 ^ (p * OldKey) ^ (q * OldKey)}, {q, 5}}},
+    };
+  };
+  struct Way {
+    const char* name;
+    bool blockEnd;
+  };
+  for (const Way way : {Way {"a block end", true}, Way {"a full save", false}}) {
+    for (const Place& place : places) {
+      for (const Change& change : changes(place.position, place.position2)) {
+        SCOPED_TRACE(std::string(way.name) + ", day " + std::to_string(place.day) + ", word " +
+                     std::to_string(place.position) + ": " + change.what);
+        TimeLineDay& day = TimeLineTable[0][static_cast<std::size_t>(place.day)];
+        auto* const dayBytes = reinterpret_cast<uint8_t*>(&day);
+        const auto save = [&](const Words& words) {
+          if (way.blockEnd) {
+            // The administrator's day holds score `day`: an equal score stores the block again.
+            GridCounterBlock block = day.DayCounters[static_cast<std::size_t>(place.mask)];
+            auto* const blockBytes = reinterpret_cast<uint8_t*>(&block);
+            for (const auto& [position, value] : words) {
+              std::memcpy(blockBytes + position * 8 - (CountersStart + place.mask * BlockBytes), &value, 8);
+            }
+            Today = static_cast<int32_t>(day.DayDate);
+            recordDailyResult(1, day.DayBestScore, place.mask, 900.0, 2, block);
+          } else {
+            for (const auto& [position, value] : words) std::memcpy(dayBytes + position * 8, &value, 8);
+            saveUsersFile();
+          }
+        };
+        const auto zeroed = [](Words words) {
+          for (auto& word : words) word.second = 0;
+          return words;
+        };
+        save(change.before);
+        for (const auto& [position, value] : change.before) EXPECT_EQ(wordOnDisk(0, place.day, position), value);
+        save(zeroed(change.before));
+        save(change.after);
+        for (const auto& [position, value] : change.after) EXPECT_EQ(wordOnDisk(0, place.day, position), value);
+        for (const auto& [position, value] : change.before) {
+          if (std::none_of(change.after.begin(), change.after.end(), [p = position](const auto& w) { return w.first == p; })) {
+            EXPECT_EQ(wordOnDisk(0, place.day, position), 0u);
+          }
+        }
+        save(zeroed(change.after));
+      }
+    }
+  }
+}
+
+// An imported file is saved as it was imported, whatever its counters hold. The export edited
+// here gives day 5, block 4, cell 1 the counters -3883 -5788 5708 -2328: the eight bytes that the
+// earlier fingerprint could not tell from zeros at their place.
+TEST_F(SafeSaves, AnImportIsSavedAsItWasImported) {
+  importtest::StatisticsFile file;
+  file.Name = "Bea";
+  const CellCounters edited {-3883, -5788, 5708, -2328};
+  file.Data->Days[5].DayCounters[4].CellCounters[0] = edited;
+  uint64_t word = 0;
+  std::memcpy(&word, &edited, sizeof word);
+  ASSERT_EQ(word, 4545 * OldKey);
+  const std::string path = folder_ + "/ZVQStats.txt";
+  std::ofstream(path, std::ios::binary) << file.text();
+  ASSERT_EQ(importTimeLineStatistics(1, path), ImportSucceeded);
+  saveUsersFile();  // as the user selection does after a successful import
+  EXPECT_EQ(wordOnDisk(1, 5, 4545), word);
+  reloadFromDisk();
+  const CellCounters& cell = TimeLineTable[1][5].DayCounters[4].CellCounters[0];
+  EXPECT_EQ(cell.Tested, -3883);
+  EXPECT_EQ(cell.AnsweredHigher, -5788);
+  EXPECT_EQ(cell.AnsweredLower, 5708);
+  EXPECT_EQ(cell.TimedOut, -2328);
 }
 
 TEST_F(SafeSaves, FilesOfTheWrongSizeAreStopsNamingThem) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "installed_store.h"
@@ -76,6 +77,57 @@ TEST_F(TimeLinePages, FingerprintsAndComparisonsDependOnTheBytesOnly) {
     EXPECT_EQ(timelinepages::rangesEqual(A, B, length),
               std::memcmp(first.data(), second.data(), static_cast<std::size_t>(length)) == 0);
     EXPECT_EQ(timelinepages::fingerprint(A, length) == timelinepages::fingerprint(B, length), c.equal);
+  }
+}
+
+// Words of a stretch of the table, by their position (in 8-byte words) from `offset`.
+using Words = std::vector<std::pair<int64_t, uint64_t>>;
+void layWords(int64_t offset, const Words& words) {
+  for (const auto& [position, value] : words) std::memcpy(tableBytes() + offset + position * 8, &value, 8);
+}
+void clearWords(int64_t offset, const Words& words) {
+  for (const auto& [position, value] : words) std::memset(tableBytes() + offset + position * 8, 0, 8);
+}
+
+// An earlier fingerprint keyed each position p with p * this constant, and a word equal to its
+// position's key added exactly what a zero word adds: a change to or from that value was seen by
+// no save. Such values, and pairs of words whose exchange such keys would hide, make the cases.
+constexpr uint64_t OldKey = 0x9E3779B97F4A7C15ull;
+
+TEST_F(TimeLinePages, EveryChangeOfADaysWordsChangesItsFingerprint) {
+  constexpr int64_t Day = 7 * static_cast<int64_t>(sizeof(TimeLineDay));
+  constexpr int64_t DayBytes = sizeof(TimeLineDay);
+  constexpr int64_t LastWord = DayBytes / 8 - 1;
+  timelinepages::clearBytes(Day, DayBytes);
+  layWords(Day, {{0, 0x40E1F9A000000000ull}, {4, 7}, {4600, 0x0001000200030004ull}});  // a date, a score, a cell
+  struct Case {
+    const char* what;
+    Words before;
+    Words after;
+  };
+  std::vector<Case> cases;
+  for (const int64_t p : {int64_t {1}, int64_t {4545}, int64_t {9000}, LastWord}) {
+    cases.push_back({"to its position's old key", {}, {{p, p * OldKey}}});
+    cases.push_back({"from its position's old key", {{p, p * OldKey}}, {}});
+  }
+  const uint64_t a = 0x0000000100000002ull;
+  const uint64_t b = a ^ (12 * OldKey) ^ (3000 * OldKey);
+  cases.push_back({"two words to their positions' old keys", {}, {{12, 12 * OldKey}, {3000, 3000 * OldKey}}});
+  cases.push_back({"two words trade places", {{12, a}, {3000, b}}, {{12, b}, {3000, a}}});
+  cases.push_back({"a word moves on by one", {{50, 123}}, {{51, 123}}});
+  cases.push_back({"one bit", {}, {{100, 1}}});
+  cases.push_back({"every bit of a counted cell", {{4600, 0x0001000200030004ull}}, {{4600, ~uint64_t {0}}}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    layWords(Day, c.before);
+    const uint64_t before = timelinepages::fingerprint(Day, DayBytes);
+    clearWords(Day, c.before);
+    layWords(Day, c.after);
+    EXPECT_NE(timelinepages::fingerprint(Day, DayBytes), before);
+    clearWords(Day, c.after);
+    layWords(Day, c.before);
+    EXPECT_EQ(timelinepages::fingerprint(Day, DayBytes), before);
+    clearWords(Day, c.before);
   }
 }
 
