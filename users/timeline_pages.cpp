@@ -1,6 +1,7 @@
 #include "users/timeline_pages.h"
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -17,6 +18,8 @@ namespace timelinepages {
 namespace {
 
 bool UseDataExtents = true;
+PageMapReader ReadPageMap = nullptr;  // nullptr: the system's
+SeekRoutine Seek = nullptr;           // nullptr: lseek
 
 uint8_t* table() { return reinterpret_cast<uint8_t*>(TimeLineTable.data()); }
 
@@ -28,6 +31,39 @@ bool systemPagesAreOurs() {
 // Present (bit 63) or swapped (bit 62): the page holds what was written to it.
 constexpr uint64_t PageHeldBits = (uint64_t {1} << 63) | (uint64_t {1} << 62);
 
+bool readSystemPageMap(uint64_t firstPage, uint64_t* entries, int64_t count) {
+  const int fd = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const auto bytes = static_cast<std::size_t>(count) * sizeof(uint64_t);
+  std::size_t got = 0;
+  while (got < bytes) {
+    const ssize_t n = ::pread(fd, reinterpret_cast<uint8_t*>(entries) + got, bytes - got,
+                              static_cast<off_t>(firstPage * sizeof(uint64_t) + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  return got == bytes;
+}
+
+bool readPageMap(uint64_t firstPage, uint64_t* entries, int64_t count) {
+  return (ReadPageMap ? ReadPageMap : readSystemPageMap)(firstPage, entries, count);
+}
+
+// A page of the process's own, written before every look at the page map: a page map that does
+// not show it as held cannot be believed about the table's pages either.
+struct alignas(PageBytes) ProofPage {
+  std::atomic<uint64_t> word {0};
+};
+ProofPage Proof;
+
+bool pageMapProvesItself() {
+  Proof.word.fetch_add(1, std::memory_order_relaxed);
+  uint64_t entry = 0;
+  return readPageMap(reinterpret_cast<uintptr_t>(&Proof) / PageBytes, &entry, 1) && (entry & PageHeldBits) != 0;
+}
+
 }  // namespace
 
 const uint8_t* zeroPage() {
@@ -37,22 +73,10 @@ const uint8_t* zeroPage() {
 
 HeldPages::HeldPages(int64_t offset, int64_t length)
     : firstPage_(offset / PageBytes), pageCount_(length > 0 ? (offset + length - 1) / PageBytes + 1 - offset / PageBytes : 0) {
-  if (pageCount_ == 0 || !systemPagesAreOurs()) return;
-  const int fd = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return;
+  if (pageCount_ == 0 || !systemPagesAreOurs() || !pageMapProvesItself()) return;
   std::vector<uint64_t> entries(static_cast<std::size_t>(pageCount_));
   const auto firstAddress = reinterpret_cast<uintptr_t>(table()) / PageBytes + static_cast<uintptr_t>(firstPage_);
-  const auto bytes = static_cast<std::size_t>(pageCount_) * sizeof(uint64_t);
-  std::size_t got = 0;
-  while (got < bytes) {
-    const ssize_t n = ::pread(fd, reinterpret_cast<uint8_t*>(entries.data()) + got, bytes - got,
-                              static_cast<off_t>(firstAddress * sizeof(uint64_t) + got));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  if (got != bytes) return;
+  if (!readPageMap(firstAddress, entries.data(), pageCount_)) return;
   held_.resize(static_cast<std::size_t>(pageCount_));
   for (std::size_t i = 0; i < entries.size(); ++i) held_[i] = (entries[i] & PageHeldBits) != 0;
 }
@@ -206,48 +230,114 @@ void clearBytes(int64_t offset, int64_t length) {
 
 void adviseSmallPages() { ::madvise(table(), static_cast<std::size_t>(TimeLineFileSize) / PageBytes * PageBytes, MADV_NOHUGEPAGE); }
 
-bool loadFile(int fd, bool (*keepGoing)()) {
-  constexpr int64_t Chunk = int64_t {1} << 20;
-  constexpr int64_t Size = TimeLineFileSize;
-  adviseSmallPages();
-  clearBytes(0, Size);
-  const std::unique_ptr<uint8_t[]> buffer(new uint8_t[Chunk]);
-  for (int64_t position = 0; position < Size;) {
-    int64_t dataStart = position;
-    int64_t dataEnd = Size;
-    if (UseDataExtents) {
-      const off_t data = ::lseek(fd, position, SEEK_DATA);
-      if (data < 0 && errno == ENXIO) break;  // nothing but a hole up to the end
-      if (data >= 0) {
-        const off_t hole = ::lseek(fd, data, SEEK_HOLE);
-        dataStart = std::min<int64_t>(data, Size);
-        dataEnd = hole < 0 ? Size : std::min<int64_t>(hole, Size);
-      }
+namespace {
+
+constexpr int64_t FileSize = TimeLineFileSize;
+constexpr int64_t DayBytes = sizeof(TimeLineDay);
+
+// How a part of a load went.
+enum class Load { Done, Stopped, Failed, Unproved };
+
+// Reads all `length` bytes at `offset`; false with errno set (0 at the file's end) when it cannot.
+bool readAll(int fd, uint8_t* data, int64_t length, int64_t offset) {
+  for (int64_t got = 0; got < length;) {
+    const ssize_t n = ::pread(fd, data + got, static_cast<std::size_t>(length - got), static_cast<off_t>(offset + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = 0;
+      return false;
     }
-    dataStart = dataStart / PageBytes * PageBytes;
-    for (int64_t offset = dataStart; offset < dataEnd; offset += Chunk) {
-      if (!keepGoing()) return true;
-      const int64_t length = std::min(Chunk, dataEnd - offset);
-      for (int64_t got = 0; got < length;) {
-        const ssize_t n = ::pread(fd, buffer.get() + got, static_cast<std::size_t>(length - got), static_cast<off_t>(offset + got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-          if (n == 0) errno = 0;
-          return false;
-        }
-        got += n;
-      }
-      for (int64_t at = 0; at < length; at += PageBytes) {
-        const auto piece = static_cast<std::size_t>(std::min(PageBytes, length - at));
-        if (std::memcmp(buffer.get() + at, zeroPage(), piece) != 0) std::memcpy(table() + offset + at, buffer.get() + at, piece);
-      }
-    }
-    position = std::max(dataEnd, position + 1);
+    got += n;
   }
   return true;
 }
 
+// Copies [from, to) of the file into the table, `from` on a page: only its pages that are not all
+// zero, so that the table holds no page for the file's zeros.
+Load readPart(int fd, int64_t from, int64_t to, uint8_t* buffer, int64_t bufferBytes, bool (*keepGoing)()) {
+  for (int64_t offset = from; offset < to; offset += bufferBytes) {
+    if (!keepGoing()) return Load::Stopped;
+    const int64_t length = std::min(bufferBytes, to - offset);
+    if (!readAll(fd, buffer, length, offset)) return Load::Failed;
+    for (int64_t at = 0; at < length; at += PageBytes) {
+      const auto piece = static_cast<std::size_t>(std::min(PageBytes, length - at));
+      if (std::memcmp(buffer + at, zeroPage(), piece) != 0) std::memcpy(table() + offset + at, buffer + at, piece);
+    }
+  }
+  return Load::Done;
+}
+
+// A stretch [from, to) the system calls a hole must read as zeros where the file is sure to hold
+// something if anything: its first and last bytes, and the date of each day that starts in it.
+Load proveHole(int fd, int64_t from, int64_t to) {
+  const auto zerosAt = [fd, to](int64_t at, Load& outcome) {
+    std::array<uint8_t, 8> bytes {};
+    const int64_t length = std::min<int64_t>(bytes.size(), to - at);
+    if (!readAll(fd, bytes.data(), length, at)) {
+      outcome = Load::Failed;
+      return false;
+    }
+    if (std::memcmp(bytes.data(), zeroPage(), static_cast<std::size_t>(length)) != 0) {
+      outcome = Load::Unproved;
+      return false;
+    }
+    return true;
+  };
+  if (to <= from) return Load::Done;
+  Load outcome = Load::Done;
+  if (!zerosAt(from, outcome) || !zerosAt(std::max(from, to - 8), outcome)) return outcome;
+  for (int64_t day = (from + DayBytes - 1) / DayBytes * DayBytes; day < to; day += DayBytes) {
+    if (!zerosAt(day, outcome)) return outcome;
+  }
+  return Load::Done;
+}
+
+off_t seek(int fd, off_t offset, int whence) { return (Seek ? Seek : ::lseek)(fd, offset, whence); }
+
+// Reads the file's data extents and proves its holes (see loadFile). Unproved as soon as an answer
+// of the system cannot be right.
+Load readDataExtents(int fd, uint8_t* buffer, int64_t bufferBytes, bool (*keepGoing)()) {
+  for (int64_t position = 0; position < FileSize;) {
+    const off_t data = seek(fd, position, SEEK_DATA);
+    if (data < 0) {
+      // Nothing but a hole up to the end; or the system cannot tell, and the rest is read.
+      if (errno == ENXIO) return proveHole(fd, position, FileSize);
+      return readPart(fd, position / PageBytes * PageBytes, FileSize, buffer, bufferBytes, keepGoing);
+    }
+    if (data < position || data >= FileSize) return Load::Unproved;
+    const off_t hole = seek(fd, data, SEEK_HOLE);
+    const int64_t dataEnd = hole < 0 ? FileSize : hole;
+    if (dataEnd <= data || dataEnd > FileSize) return Load::Unproved;
+    const Load proved = proveHole(fd, position, data);
+    if (proved != Load::Done) return proved;
+    const Load read = readPart(fd, data / PageBytes * PageBytes, dataEnd, buffer, bufferBytes, keepGoing);
+    if (read != Load::Done) return read;
+    position = dataEnd;
+  }
+  return Load::Done;
+}
+
+}  // namespace
+
+bool loadFile(int fd, bool (*keepGoing)()) {
+  constexpr int64_t Chunk = int64_t {1} << 20;
+  adviseSmallPages();
+  clearBytes(0, FileSize);
+  const std::unique_ptr<uint8_t[]> buffer(new uint8_t[Chunk]);
+  Load outcome = UseDataExtents ? readDataExtents(fd, buffer.get(), Chunk, keepGoing) : Load::Unproved;
+  if (outcome == Load::Unproved) {
+    // The extents cannot be believed (or are not to be used): the whole file, from a clear table.
+    clearBytes(0, FileSize);
+    outcome = readPart(fd, 0, FileSize, buffer.get(), Chunk, keepGoing);
+  }
+  return outcome != Load::Failed;
+}
+
 void useDataExtents(bool use) { UseDataExtents = use; }
+
+void usePageMapReader(PageMapReader reader) { ReadPageMap = reader; }
+
+void useSeekRoutine(SeekRoutine routine) { Seek = routine; }
 
 int64_t heldPageCount() {
   const HeldPages held(0, TimeLineFileSize);

@@ -9,18 +9,25 @@
 // and takes a page it does not hold as zeros, without reading it. Where the system does not tell,
 // every page counts as held: the routines then read the table as plain memory.
 //
+// A wrong answer would cost data: a page taken for zeros that holds a change is a change no save
+// writes. So the system is believed only where it proves itself: before each look at the page
+// map a page is written and must read as held, and a data extent of a loaded file that cannot be
+// right (a hole that holds bytes, an extent out of order) makes the load read the whole file.
+//
 // Offsets count bytes from the start of the table, which is the start of the file.
 
 #include <algorithm>
 #include <cstdint>
+#include <sys/types.h>
 #include <vector>
 
 namespace timelinepages {
 
 inline constexpr int64_t PageBytes = 4096;
 
-// The pages the process holds of a range of the table, as asked from the system at construction.
-// `markHeld` records pages written since.
+// The pages the process holds of a range of the table, as asked from the system at construction
+// (every page, where the system does not tell or fails its proof). `markHeld` records pages
+// written since.
 class HeldPages {
  public:
   HeldPages(int64_t offset, int64_t length);
@@ -78,13 +85,23 @@ void adviseSmallPages();
 
 // Loads the file open on `fd` (of the table's size) into the table: the table is cleared, the
 // file's data extents (SEEK_DATA/SEEK_HOLE; the whole file where the system cannot tell them) are
-// read, and only the pages that are not all zero are copied in. `keepGoing` is asked between
-// pieces; a false answer ends the load early (returning true). False with errno set when reading
-// fails.
+// read, and only the pages that are not all zero are copied in. The holes are proved: a few bytes
+// of each (its ends and the dates of the days starting in it) must read as zeros, and the extents
+// must follow each other; otherwise the table is cleared again and the whole file read.
+// `keepGoing` is asked between pieces; a false answer ends the load early (returning true).
+// False with errno set when reading fails.
 bool loadFile(int fd, bool (*keepGoing)());
 
 // Tests: loadFile reads the whole file, as where the system cannot tell the data extents.
 void useDataExtents(bool use);
+
+// Seams for tests, to stand in for the system's answers (nullptr: the system's own).
+// Reads `count` page map entries from the one of virtual page `firstPage` on; false on failure.
+using PageMapReader = bool (*)(uint64_t firstPage, uint64_t* entries, int64_t count);
+void usePageMapReader(PageMapReader reader);
+// lseek with SEEK_DATA or SEEK_HOLE.
+using SeekRoutine = off_t (*)(int fd, off_t offset, int whence);
+void useSeekRoutine(SeekRoutine seek);
 
 // The number of table pages the process holds now (all of them where the system does not tell).
 int64_t heldPageCount();

@@ -2,7 +2,10 @@
 // the file holds, and fingerprints, comparisons, copies, clears and saves take the pages the
 // process does not hold as zeros without touching them.
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -131,6 +134,35 @@ TEST_F(TimeLinePages, EveryChangeOfADaysWordsChangesItsFingerprint) {
   }
 }
 
+// Page maps that cannot be believed: one that answers zeros (as a sandbox might), one that cannot
+// be read. Before each look the table writes a page of its own, and a page map that does not show
+// it as held is not asked about the table: every page counts as held.
+bool zeroPageMap(uint64_t, uint64_t* entries, int64_t count) {
+  std::fill(entries, entries + count, uint64_t {0});
+  return true;
+}
+bool unreadablePageMap(uint64_t, uint64_t*, int64_t) { return false; }
+
+TEST_F(TimeLinePages, APageMapThatFailsItsProofCountsEveryPageAsHeld) {
+  constexpr int64_t At = 2000 * PageBytes;
+  layPages(At, "ndnd", 5);
+  // Where the system's own page map is told, it passes the proof and is used.
+  if (pagesAreTold()) {
+    const timelinepages::HeldPages held(At, 4 * PageBytes);
+    EXPECT_FALSE(held.held(At));
+    EXPECT_TRUE(held.held(At + PageBytes));
+  }
+  const uint64_t expected = timelinepages::fingerprint(At, 4 * PageBytes);
+  for (const timelinepages::PageMapReader reader : {zeroPageMap, unreadablePageMap}) {
+    timelinepages::usePageMapReader(reader);
+    const timelinepages::HeldPages held(At, 4 * PageBytes);
+    for (int64_t page = 0; page < 4; ++page) EXPECT_TRUE(held.held(At + page * PageBytes)) << page;
+    EXPECT_EQ(timelinepages::fingerprint(At, 4 * PageBytes), expected);
+    EXPECT_FALSE(timelinepages::rangesEqual(At, At + PageBytes, PageBytes));
+    timelinepages::usePageMapReader(nullptr);
+  }
+}
+
 TEST_F(TimeLinePages, MovesAndClearsGiveWhatPlainMemoryWould) {
   constexpr int64_t Base = 1000 * PageBytes;
   struct Case {
@@ -168,12 +200,29 @@ void trainTwoDays() {
   recordDailyResult(id, 45, 5, 640.0, 4, storetest::counterBlock(23));
 }
 
+// True when the table holds the file's bytes (read without touching the pages it does not hold).
+bool tableHolds(const FileBytes& file) {
+  if (file.size() != static_cast<std::size_t>(TimeLineFileSize)) return false;
+  const timelinepages::HeldPages held(0, TimeLineFileSize);
+  int64_t offset = 0;
+  return timelinepages::forEachPiece(held, tableBytes(), 0, TimeLineFileSize, [&](const uint8_t* data, int64_t size) {
+    const bool same = std::memcmp(data, file.data() + offset, static_cast<std::size_t>(size)) == 0;
+    offset += size;
+    return same;
+  });
+}
+
 // What the next start does with the file: load it, add a user who trains a day, train a third day
 // for the first user, delete her (the new user moves into her slot) and save the whole timeline.
 // Returns the timeline file's fingerprint afterwards and, in `firstDate`, the date of slot 1's day 0.
 uint64_t loadTrainAndSave(double& firstDate) {
   timelinepages::clearBytes(0, TimeLineFileSize);
   loadUsersFile();
+  {
+    const FileBytes loaded(dataFilePath(DataFile::TimeLine));
+    EXPECT_EQ(loaded.size(), static_cast<std::size_t>(TimeLineFileSize));
+    EXPECT_TRUE(tableHolds(loaded)) << "the table is not what the file holds";
+  }
   Today = 45003;
   const int32_t ivo = addUser("Ivo");
   recordDailyResult(ivo, 50, 3, 500.0, 5, storetest::counterBlock(31));
@@ -187,22 +236,38 @@ uint64_t loadTrainAndSave(double& firstDate) {
   return fingerprintOf(file.data(), file.size());
 }
 
-// Copies a timeline file: sparse (only the megabytes that are not all zeros) or with the first
-// `denseBytes` written whole, zeros included.
+// Copies a timeline file: sparse (only the pages that are not all zeros: the dates of the days
+// and the pages of their counters) or with the first `denseBytes` written whole, zeros included.
 void copyFile(const std::string& from, const std::string& to, int64_t denseBytes) {
-  static const std::vector<uint8_t> zeros(1 << 20, 0);
   const FileBytes source(from);
   const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   ASSERT_GE(fd, 0);
   ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(source.size())), 0);
-  constexpr std::size_t Piece = 1 << 20;
+  constexpr auto Piece = static_cast<std::size_t>(PageBytes);
   for (std::size_t offset = 0; offset < source.size(); offset += Piece) {
     const std::size_t length = std::min(Piece, source.size() - offset);
-    const bool zero = std::memcmp(source.data() + offset, zeros.data(), length) == 0;
+    const bool zero = std::memcmp(source.data() + offset, timelinepages::zeroPage(), length) == 0;
     if (zero && static_cast<int64_t>(offset) >= denseBytes) continue;
     ASSERT_EQ(::pwrite(fd, source.data() + offset, length, static_cast<off_t>(offset)), static_cast<ssize_t>(length));
   }
   ::close(fd);
+}
+
+// Data extents as a system that does not keep them faithfully might tell them.
+off_t seekAllHole(int, off_t, int) {
+  errno = ENXIO;
+  return -1;
+}
+off_t seekDataPageLate(int fd, off_t offset, int whence) {
+  const off_t at = ::lseek(fd, offset, whence);
+  return whence == SEEK_DATA && at >= 0 ? at + PageBytes : at;
+}
+off_t seekEmptyExtents(int fd, off_t offset, int whence) { return whence == SEEK_HOLE ? offset : ::lseek(fd, offset, whence); }
+// Believed, this one would have the load read the first extent again and again.
+off_t seekDataAtTheStart(int fd, off_t offset, int whence) { return whence == SEEK_DATA ? 0 : ::lseek(fd, offset, whence); }
+off_t seekUntold(int, off_t, int) {
+  errno = EINVAL;
+  return -1;
 }
 
 TEST_F(TimeLinePages, SparseDenseAndWholeReadLoadsGiveTheSameSaves) {
@@ -220,12 +285,21 @@ TEST_F(TimeLinePages, SparseDenseAndWholeReadLoadsGiveTheSameSaves) {
     const char* name;
     int64_t denseBytes;
     bool extents;
+    timelinepages::SeekRoutine seek;  // nullptr: the system's
   };
-  const std::array<Way, 4> ways {{
-      {"sparse, data extents", 0, true},
-      {"sparse, whole read", 0, false},
-      {"dense, data extents", Dense, true},
-      {"dense, whole read", Dense, false},
+  const std::array<Way, 10> ways {{
+      {"sparse, data extents", 0, true, nullptr},
+      {"sparse, whole read", 0, false, nullptr},
+      {"dense, data extents", Dense, true, nullptr},
+      {"dense, whole read", Dense, false, nullptr},
+      // Extents that cannot be right: the load proves them wrong and reads the whole file.
+      {"sparse, the system calls the file one hole", 0, true, seekAllHole},
+      {"sparse, every extent's first page called a hole", 0, true, seekDataPageLate},
+      {"sparse, extents that end where they begin", 0, true, seekEmptyExtents},
+      {"sparse, data always at the file's start", 0, true, seekDataAtTheStart},
+      {"dense, every extent's first page called a hole", Dense, true, seekDataPageLate},
+      // A system that cannot tell: the whole file.
+      {"sparse, no extents told", 0, true, seekUntold},
   }};
   uint64_t first = 0;
   for (const Way& way : ways) {
@@ -233,9 +307,11 @@ TEST_F(TimeLinePages, SparseDenseAndWholeReadLoadsGiveTheSameSaves) {
     copyFile(kept, timeLine, way.denseBytes);
     std::filesystem::copy_file(keptUsers, users, std::filesystem::copy_options::overwrite_existing);
     timelinepages::useDataExtents(way.extents);
+    timelinepages::useSeekRoutine(way.seek);
     double date = 0;
     const uint64_t saved = loadTrainAndSave(date);
     timelinepages::useDataExtents(true);
+    timelinepages::useSeekRoutine(nullptr);
     // The save holds the new user's day, moved to slot 1 by the deletion.
     EXPECT_EQ(date, 45003.0);
     if (first == 0) first = saved;
@@ -265,6 +341,73 @@ TEST_F(TimeLinePages, ALoadedTimelineHoldsOnlyThePagesItsDaysUse) {
     EXPECT_EQ(score, 45);
     EXPECT_EQ(TimeLineTable[1][1].DayCounters[5].CellCounters[97].Tested, 23);
   }
+}
+
+// The same saves whatever the page map answers: a script of store operations from a new
+// installation (days trained, the oldest day pushed out, a better result, counters written outside
+// the store and saved whole, a user deleted and one added who trains) leaves the three files byte
+// for byte the same with the system's page map as with page maps that cannot be believed.
+TEST_F(TimeLinePages, SavesWriteTheSameFilesWhateverThePageMapAnswers) {
+  struct Way {
+    const char* name;
+    timelinepages::PageMapReader reader;
+  };
+  const std::array<Way, 3> ways {{
+      {"the system's page map", nullptr},
+      {"a page map of zeros", zeroPageMap},
+      {"a page map that cannot be read", unreadablePageMap},
+  }};
+  const auto script = [] {
+    createUsersFile("Admin", "secret1");
+    createScoreFile();
+    const int32_t bea = addUser("Bea");
+    const int32_t cem = addUser("Cem");
+    for (int32_t day = 0; day <= TimeLineDayCount; ++day) {
+      Today = 45000 + day;
+      recordDailyResult(bea, day % 40, 7, 800.0, 3, storetest::counterBlock(static_cast<int16_t>(day + 1)));
+      if (day % 10 == 0) recordDailyResult(cem, day, 3, 700.0, 2, storetest::counterBlock(static_cast<int16_t>(day + 2)));
+    }
+    recordDailyResult(bea, 99, 5, 600.0, 4, storetest::counterBlock(77));
+    TimeLineTable[2][3].DayCounters[9].CellCounters[40] = {5, 1, 1, 0};
+    saveUsersFile();
+    deleteUser(bea);
+    const int32_t dora = addUser("Dora");
+    recordDailyResult(dora, 12, 15, 500.0, 1, storetest::counterBlock(9));
+  };
+  const std::string base = folder_;
+  for (std::size_t i = 0; i < ways.size(); ++i) {
+    SCOPED_TRACE(ways[i].name);
+    const std::string folder = base + "/" + std::to_string(i) + "/";
+    std::filesystem::create_directories(folder + "ResourceFiles");
+    DataFolder = folder;
+    useDiskRoutines(storetest::unsyncedDisk());
+    timelinepages::usePageMapReader(ways[i].reader);
+    script();
+    timelinepages::usePageMapReader(nullptr);
+    useDiskRoutines(realDiskRoutines());
+    if (i == 0) continue;
+    for (const char* name : {"UsersFile", "TimeLine", "ScoreFile"}) {
+      SCOPED_TRACE(name);
+      const FileBytes expected(base + "/0/ResourceFiles/" + name);
+      const FileBytes saved(folder + "ResourceFiles/" + name);
+      ASSERT_GT(expected.size(), 0u);
+      ASSERT_EQ(saved.size(), expected.size());
+      // Every byte but the password's hash, whose salt each installation draws anew.
+      const std::size_t hash = std::string(name) == "UsersFile"
+                                   ? AdminPasswordSlot * sizeof(UserRecord) + offsetof(UserRecord, UserName)
+                                   : saved.size();
+      const std::size_t afterHash = std::min(saved.size(), hash + sizeof(UserRecord::UserName));
+      EXPECT_EQ(std::memcmp(saved.data(), expected.data(), hash), 0);
+      EXPECT_EQ(std::memcmp(saved.data() + afterHash, expected.data() + afterHash, saved.size() - afterHash), 0);
+    }
+  }
+  // The files hold the script's days: Cem, moved up into slot 1, with his eleven days.
+  DataFolder = base + "/0/";
+  reloadFromDisk();
+  int32_t used = 0, successful = 0, missed = 0;
+  getTimeLineSummary(3, used, successful, missed);
+  EXPECT_EQ(used, 11);
+  EXPECT_EQ(TimeLineTable[1][3].DayCounters[9].CellCounters[40].Tested, 5);
 }
 
 }  // namespace
