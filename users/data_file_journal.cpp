@@ -78,6 +78,10 @@ int32_t EntryCount = 0;
 std::array<uint64_t, DayCount> NewFingerprints {};  // of the days compared, as they are now
 std::bitset<DayCount> ComparedDays;
 std::bitset<DayCount> WrittenDays;
+// The timeline pages the process holds, asked once per commit for the stretch of days it compares
+// (a changed day is compared only with days compared too): nothing writes the table between the
+// comparison and the writes of a commit.
+timelinepages::HeldPages CommitHeld {0, 0};
 std::array<uint8_t, 1 << 20> CopyBuffer {};
 
 uint8_t* tableBytes(DataFile file) {
@@ -92,7 +96,6 @@ uint8_t* tableBytes(DataFile file) {
 int64_t fileSize(DataFile file) { return FileSizes[static_cast<std::size_t>(file)]; }
 
 // The fingerprint of a day as it is in the table (pages the process does not hold read as zeros).
-uint64_t dayFingerprint(int32_t index) { return timelinepages::fingerprint(index * DayBytes, DayBytes); }
 uint64_t dayFingerprint(const timelinepages::HeldPages& held, int32_t index) {
   return timelinepages::fingerprint(held, index * DayBytes, DayBytes);
 }
@@ -103,20 +106,19 @@ const TimeLineDay& dayAt(int32_t index) {
 }
 
 // Calls `use(data, offset, length)` for the runs of a range of a table, in order: one run for the
-// users and score tables; for the timeline, the runs of pages the process holds (read from the
-// table) and the runs of pages between them (zeros, without reading the table), so that a day
-// goes to the disk in a few writes whichever of its pages are held.
+// users and score tables; for the timeline (a range the commit compared), the runs of pages the
+// process holds (read from the table) and the runs of pages between them (zeros, without reading
+// the table), so that a day goes to the disk in a few writes whichever of its pages are held.
 template <typename Use>
 bool forEachRun(DataFile file, int64_t offset, int64_t length, Use use) {
   if (file != DataFile::TimeLine) return use(tableBytes(file) + offset, offset, length);
   static const std::vector<uint8_t> zeros(static_cast<std::size_t>(DayBytes), 0);
-  const timelinepages::HeldPages held(offset, length);
   const uint8_t* const table = tableBytes(file);
   int64_t runStart = offset;
   int64_t runLength = 0;
   bool zeroRun = false;
   const auto flush = [&] { return runLength == 0 || use(zeroRun ? zeros.data() : table + runStart, runStart, runLength); };
-  const bool done = timelinepages::forEachPiece(held, table, offset, length, [&](const uint8_t* data, int64_t size) {
+  const bool done = timelinepages::forEachPiece(CommitHeld, table, offset, length, [&](const uint8_t* data, int64_t size) {
     const bool zero = data == timelinepages::zeroPage();
     if (runLength > 0 && (zero != zeroRun || (zero && runLength + size > DayBytes))) {
       if (!flush()) return false;
@@ -335,7 +337,7 @@ void addDayChanges(int32_t index, int32_t known) {
   int32_t runCount = 0;
   for (int64_t offset = start; offset < start + DayBytes;) {
     const int64_t end = std::min(start + DayBytes, (offset / ComparePiece + 1) * ComparePiece);
-    if (!timelinepages::rangesEqual(offset, knownStart + (offset - start), end - offset)) {
+    if (!timelinepages::rangesEqual(CommitHeld, offset, knownStart + (offset - start), end - offset)) {
       JournalEntry* last = runCount > 0 ? &runs[static_cast<std::size_t>(runCount - 1)] : nullptr;
       if (last && (last->offset + last->length == offset || runCount == MaximumRunsPerDay)) {
         last->length = end - last->offset;  // over the equal pieces between, when the runs are used up
@@ -353,10 +355,17 @@ void addDayChanges(int32_t index, int32_t known) {
 void collectTimeLineChanges(bool wholeTimeLine) {
   WrittenDays.reset();
   ComparedDays.reset();
-  const timelinepages::HeldPages held(0, wholeTimeLine ? TimeLineFileSize : 0);
-  for (int32_t index = 0; index < DayCount; ++index) {
+  int32_t first = 0;
+  int32_t last = DayCount - 1;
+  if (!wholeTimeLine) {
+    while (first < DayCount && !ChangedDays.test(static_cast<std::size_t>(first))) ++first;
+    while (last >= first && !ChangedDays.test(static_cast<std::size_t>(last))) --last;
+    if (first > last) return;
+  }
+  CommitHeld = timelinepages::HeldPages(first * DayBytes, (last + 1 - first) * DayBytes);
+  for (int32_t index = first; index <= last; ++index) {
     if (!wholeTimeLine && !ChangedDays.test(static_cast<std::size_t>(index))) continue;
-    const uint64_t fingerprint = wholeTimeLine ? dayFingerprint(held, index) : dayFingerprint(index);
+    const uint64_t fingerprint = dayFingerprint(CommitHeld, index);
     NewFingerprints[static_cast<std::size_t>(index)] = fingerprint;
     ComparedDays.set(static_cast<std::size_t>(index));
     if (fingerprint == DayFingerprints[static_cast<std::size_t>(index)]) continue;
@@ -497,7 +506,7 @@ void rememberFile(DataFile file) {
 
 // After emptyTimeLineTable: every day is the same empty day.
 void rememberEmptyTimeLine() {
-  DayFingerprints.fill(dayFingerprint(0));
+  DayFingerprints.fill(timelinepages::fingerprint(0, DayBytes));
   ChangedDays.reset();
 }
 

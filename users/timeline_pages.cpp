@@ -127,14 +127,30 @@ uint64_t fingerprint(const HeldPages& held, int64_t offset, int64_t length) {
       position += static_cast<uint64_t>(size) / 8;
       return true;
     }
-    for (int64_t at = 0; at + 8 <= size; at += 8, ++position) {
-      uint64_t word;
-      std::memcpy(&word, data + at, 8);
-      if (word == 0) continue;
+    const auto add = [&sum](uint64_t word, uint64_t at) {
+      if (word == 0) return;
       // mix is a bijection: the term is 0 for the zero word only, and differs for any two words.
-      const uint64_t key = mix(FingerprintSeed + position * 0x9E3779B97F4A7C15ull);
+      const uint64_t key = mix(FingerprintSeed + at * 0x9E3779B97F4A7C15ull);
       sum += mix(word ^ key) - mix(key);
+    };
+    // The table is mostly zeros: eight words at a time are passed over when they all are.
+    constexpr int64_t Stride = 8;
+    const int64_t words = size / 8;
+    int64_t at = 0;
+    for (; at + Stride <= words; at += Stride) {
+      std::array<uint64_t, Stride> stride;
+      std::memcpy(stride.data(), data + at * 8, sizeof stride);
+      uint64_t any = 0;
+      for (const uint64_t word : stride) any |= word;
+      if (any == 0) continue;
+      for (int64_t i = 0; i < Stride; ++i) add(stride[static_cast<std::size_t>(i)], position + static_cast<uint64_t>(at + i));
     }
+    for (; at < words; ++at) {
+      uint64_t word;
+      std::memcpy(&word, data + at * 8, 8);
+      add(word, position + static_cast<uint64_t>(at));
+    }
+    position += static_cast<uint64_t>(words);
     return true;
   });
   // A bijection of the sum for each length.
@@ -155,14 +171,17 @@ int64_t commonPiece(int64_t first, int64_t second, int64_t left) {
 }  // namespace
 
 bool rangesEqual(int64_t first, int64_t second, int64_t length) {
-  const HeldPages heldFirst(first, length);
-  const HeldPages heldSecond(second, length);
+  const int64_t low = std::min(first, second);
+  return rangesEqual(HeldPages(low, std::max(first, second) + length - low), first, second, length);
+}
+
+bool rangesEqual(const HeldPages& held, int64_t first, int64_t second, int64_t length) {
   for (int64_t done = 0; done < length;) {
     const int64_t a = first + done;
     const int64_t b = second + done;
     const int64_t piece = commonPiece(a, b, length - done);
-    const bool aHeld = heldFirst.held(a);
-    const bool bHeld = heldSecond.held(b);
+    const bool aHeld = held.held(a);
+    const bool bHeld = held.held(b);
     if ((aHeld || bHeld) &&
         std::memcmp(aHeld ? table() + a : zeroPage(), bHeld ? table() + b : zeroPage(), static_cast<std::size_t>(piece)) != 0) {
       return false;

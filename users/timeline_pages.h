@@ -70,6 +70,8 @@ uint64_t fingerprint(const HeldPages& held, int64_t offset, int64_t length);
 
 // True when two ranges of the table hold the same bytes.
 bool rangesEqual(int64_t first, int64_t second, int64_t length);
+// The same, with what the process holds already asked for (covering both ranges).
+bool rangesEqual(const HeldPages& held, int64_t first, int64_t second, int64_t length);
 
 // memmove within the table that reads no page that is not held and writes no zeros over a page
 // that is not held.
