@@ -17,6 +17,8 @@ constexpr Rgba BubbleText {0.0f, 0.0f, 1.0f, 0.5f};
 constexpr Rgba BubbleOutline {0.0f, 0.0f, 0.0f, 0.5f};
 constexpr Rgba BoxWhite {1.0f, 1.0f, 1.0f, 0.9f};
 constexpr Rgba BoxColour {0.8f, 0.4f, 0.6f, 1.0f};
+// The depth of a bubble's lines (drawTextInFront's), which a text box's lines share.
+constexpr float BoxLineDepth = -2.0f;
 
 struct Point {
   float x;
@@ -214,11 +216,13 @@ void introTextBoxList(int32_t x, int32_t y, int32_t width, int32_t height, std::
   list.add(right, bottom, BoxWhite);
   list.add(right, top, BoxWhite);
   list.add(left, top, BoxWhite);
+  // The lines stand at the depth of the bubbles' lines, in front of the mascot's body (-3, -4): the
+  // mascot may pass in front of a box, never in front of its words.
   if (!line2.empty()) {
-    list.text(line1, true, left + 8, bottom + 35, BoxColour);
-    list.text(line2, true, left + 8, bottom + 10, BoxColour);
+    list.largeTextAtDepth(line1, BoxLineDepth, left + 8, bottom + 35, BoxColour);
+    list.largeTextAtDepth(line2, BoxLineDepth, left + 8, bottom + 10, BoxColour);
   } else {
-    list.text(line1, true, left + 8, bottom + 10, BoxColour);
+    list.largeTextAtDepth(line1, BoxLineDepth, left + 8, bottom + 10, BoxColour);
   }
   list.begin(GridCommandKind::LineStrip, -5.0f, 5.0f);
   for (Point p :

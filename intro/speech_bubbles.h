@@ -18,13 +18,15 @@ enum class BubbleTail : int32_t {
   Right,  // on the right edge, ending `tail` px below the top edge, pointing 18 px to the right
 };
 
-// What a bubble draws: the box and its tail (blended), the lines when line 1 is not empty, and
-// the outline around box and tail. The colour stays black at alpha 0.5 afterwards.
+// What a bubble draws: the box and its tail (blended), the lines when line 1 is not empty (depth
+// -2, in front of the mascot's body), and the outline around box and tail. The colour stays black
+// at alpha 0.5 afterwards.
 void speechBubbleList(BubbleTail side, int32_t x, int32_t y, int32_t width, int32_t height, int32_t tail,
                       std::string_view line1, std::string_view line2, std::string_view line3, GridDrawList& list);
 
-// What a text box draws: the box, one line 10 px above the bottom edge or two lines (35 and 10 px
-// above it), and the frame of line width 5.
+// What a text box draws: the box (depth -6), one line 10 px above the bottom edge or two lines (35
+// and 10 px above it) at the depth of a bubble's lines, and the frame of line width 5 (depth -5).
+// The mascot's body (depth -3 or -4) may stand in front of a box, but not in front of its words.
 void introTextBoxList(int32_t x, int32_t y, int32_t width, int32_t height, std::string_view line1,
                       std::string_view line2, GridDrawList& list);
 

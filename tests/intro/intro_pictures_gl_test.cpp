@@ -263,6 +263,52 @@ TEST_F(IntroPicturesGlTest, FiguresAndBubbles) {
   save("intro_figures_and_bubbles");
 }
 
+// A line of a bubble or a box across the figure's head (above its mouth) keeps every pixel it has
+// without the figure, whether the figure is drawn before the words or after them.
+TEST_F(IntroPicturesGlTest, TheFigureStandsBehindTheWordsOfBubblesAndBoxes) {
+  const MascotTables generatedMascot = currentMascot();
+  putMascot(standInMascot());
+  // The stand-in at (600, 300): its head's fur fills x 645..745, y 395..485 and its mouth ends at
+  // y 430; the words stand on baseline 450.
+  const int left = 650, bottom = 445, right = 740, top = 475;
+  auto figure = [] { lipSyncWelcome(600, 300, 66); };
+  auto count = [&](bool (*colour)(const Rgb&)) {
+    const Picture picture = readBackBuffer();
+    int found = 0;
+    for (int y = bottom; y <= top; ++y)
+      for (int x = left; x <= right; ++x) found += colour(picture.at(x, y));
+    return found;
+  };
+  figure();
+  ASSERT_GT(count(orangeFur), (right - left) * (top - bottom) / 2) << "the head lies under the words";
+
+  const struct {
+    const char* name;
+    void (*words)();
+    bool (*colour)(const Rgb&);
+  } cases[] {
+      {"bubble", [] { drawSpeechBubbleTailDown(600, 400, 400, 70, 40, "WWWWWWWWWWWWWWWWWWWWWW", "", ""); }, bubbleBlue},
+      {"box", [] { drawIntroTextBox(600, 440, 400, 40, "WWWWWWWWWWWWWWWW", ""); }, boxPink},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    clear();
+    c.words();
+    const int alone = count(c.colour);
+    EXPECT_GT(alone, 100);
+    clear();
+    figure();
+    c.words();
+    EXPECT_EQ(count(c.colour), alone) << "the figure drawn first";
+    clear();
+    c.words();
+    figure();
+    EXPECT_EQ(count(c.colour), alone) << "the figure drawn last";
+  }
+  save("intro_figure_behind_box_words");
+  putMascot(generatedMascot);
+}
+
 TEST_F(IntroPicturesGlTest, DemonstrationTestScreenPhases) {
   if (!generated) GTEST_SKIP() << "no generated pictures";
   struct Shot {

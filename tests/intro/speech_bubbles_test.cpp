@@ -104,6 +104,9 @@ TEST(IntroTextBoxTest, OneAndTwoLines) {
   EXPECT_EQ(list.vertices[0].colour, (Rgba {1, 1, 1, 0.9f}));
   EXPECT_TRUE(list.commands[1].large);
   EXPECT_EQ(list.commands[1].colour, (Rgba {0.8f, 0.4f, 0.6f, 1}));
+  // the line at the depth of a bubble's lines, in front of the mascot's body; the frame at -5
+  EXPECT_EQ(list.commands[1].textRoutine, TextRoutine::LargeAtDepth);
+  EXPECT_EQ(list.commands[1].z, -2.0f);
   EXPECT_EQ(list.commands[2].z, -5.0f);
   EXPECT_EQ(verticesOf(list, GridCommandKind::LineStrip),
             (std::vector<XY> {{300, 400}, {550, 400}, {550, 440}, {300, 440}, {300, 400}}));

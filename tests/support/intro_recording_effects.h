@@ -6,6 +6,7 @@
 // names are issued and deleted, and the live ones can be counted at any time.
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -64,6 +65,8 @@ class RecordingEffects final : public intro::IntroEffects {
   uint32_t workClock = 0;
   uint32_t pictureMs = 0;
   uint32_t clipMs = 0;
+  // Sees every scene's list as it is drawn (its textures are the ones loaded at that moment).
+  std::function<void(const intro::DrawCall&, const GridDrawList&)> onList;
 
   void clear() { records.clear(); }
 
@@ -79,6 +82,7 @@ class RecordingEffects final : public intro::IntroEffects {
     Record record = make(Effect::Draw, list.stopNumber());
     record.call = call;
     records.push_back(record);
+    if (onList) onList(call, list);
   }
   void playDemoSound(const intro::DemoEvent& event) override {
     Record record = make(Effect::DemoSound, static_cast<int32_t>(event.kind), event.number);
