@@ -1,6 +1,6 @@
 """Every way out of the program ends clean: the sound sources and buffers are deleted before their
 context, the output and capture devices are closed and the log is closed. The ways out: the
-window's close box, an Exit button and a fatal stop.
+window's close box, an Exit button, a fatal stop and the loss of the X server.
 
 The audio library says what a process leaves behind when it is told to log (ALSOFT_LOGLEVEL):
 "ReleaseALSources: (...) Deleted 13 Sources" when a context is destroyed with sources in it, the
@@ -73,6 +73,17 @@ class CleanEndTest(harness.SessionTest):
         self.assertEqual(session.screens(), [0])
         self.assert_nothing_left_behind(b"Calvenor: strange situation detected stopNumber=4024 errorHint=0 "
                                         + sample.encode() + b"\r\n")
+
+    def test_losing_the_x_server(self):
+        session = self.session
+        self.start()
+        reach_screen(session, 2)
+        session.end_display()
+        code = session.wait_exit()
+        self.assert_nothing_left_behind()
+        self.assertEqual(code, 1)
+        self.assertEqual(session.trace_lines("Zelvaro: "),
+                         ["Zelvaro: the connection to the X display %s is lost" % session.display])
 
 
 if __name__ == "__main__":
