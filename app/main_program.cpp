@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 #include <cfenv>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <malloc.h>
@@ -55,10 +56,17 @@ void handleReshape(int width, int height) {
 
 namespace {
 
-// On every way out, orderly or by a fatal stop: the audio library finds no device left open.
+// On every way out (endProgram, which then closes the log): the audio library finds no source,
+// buffer or device left.
 void closeSoundDevices() {
   closeCaptureDevice();
   closeSoundOutput();
+}
+
+// The X server is gone, and the window with it.
+[[noreturn]] void endWithoutWindowSystem(const char* displayName) {
+  std::fprintf(stderr, "Zelvaro: the connection to the X display %s is lost\n", displayName);
+  endProgram(1);
 }
 
 void createWindow(int argc, char** argv) {
@@ -71,6 +79,7 @@ void createWindow(int argc, char** argv) {
   glutInitWindowSize(WindowWidth, WindowHeight);
   glutCreateWindow("Zelvaro");
   platform::watchWindowPresence();
+  platform::whenWindowSystemLost(endWithoutWindowSystem);
 }
 
 void registerCallbacks() {

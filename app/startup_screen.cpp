@@ -85,9 +85,9 @@ void enterStartup() {
 }
 
 void startMusic() {
-  alGenBuffers(2, StartupMusicBuffers.data());
+  generateSoundBuffers(2, StartupMusicBuffers.data());
   if (alGetError() != AL_NO_ERROR) stopProgram(0, 5252);
-  alGenSources(2, StartupMusicSources.data());
+  generateSoundSources(2, StartupMusicSources.data());
   if (alGetError() != AL_NO_ERROR) stopProgram(0, 5253);
   resetSource(StartupMusicSources[0]);
   StartupMusicFile = SoundsFolder + startupMusicName(randomBelow(5));

@@ -64,6 +64,7 @@ void endProgram(int32_t exitCode) {
     ShutdownBegun = true;
     Shutdown();
   }
+  closeLog();
   std::exit(exitCode);
 }
 

@@ -37,14 +37,16 @@ int32_t exitCodeOfStop(int32_t stopNumber);
 using StopObserver = void (*)(int32_t errorHint, int32_t stopNumber, const std::string& text);
 void setStopObserver(StopObserver observer);
 
-// The routine the program runs on its way out (it closes the sound devices): on every end through
-// endProgram, that is after a stop's log line is written and the log closed, and at the orderly
-// end. It runs at most once: a stop raised inside it writes its line to standard error (the log
-// is closed by then) and ends the program with its own exit code at once.
+// The routine the program runs on its way out (it deletes the sounds and closes the sound
+// devices): on every end through endProgram, that is after a stop's log line is written and the
+// log closed, at the orderly end and when the window system is lost. It runs at most once: a stop
+// raised inside it writes its line (to standard error when the log is closed by then) and ends the
+// program with its own exit code at once.
 using ShutdownRoutine = void (*)();
 void setShutdownRoutine(ShutdownRoutine routine);
 
-// Runs the shutdown routine (the first time only) and ends the program with the exit code.
+// Every end of the program after the log is created: runs the shutdown routine (the first time
+// only), closes the log and ends the program with the exit code.
 [[noreturn]] void endProgram(int32_t exitCode);
 
 // A stop whose text names a file: the path is appended to the log line.

@@ -72,7 +72,7 @@ class DeviceEffects final : public IntroEffects {
   }
 
   void generateNarrationBuffers() override {
-    alGenBuffers(NarrationBufferCount, NarrationBuffers.data());
+    generateSoundBuffers(NarrationBufferCount, NarrationBuffers.data());
     stopOnAlError(7047);
   }
 

@@ -140,7 +140,7 @@ void drawLessonSampleScreen() {
     // The buffers of an earlier visit are given back first (Close has detached them from source 1).
     if (LessonSampleBuffers[0] != 0)
       alDeleteBuffers(static_cast<ALsizei>(LessonSampleBuffers.size()), LessonSampleBuffers.data());
-    alGenBuffers(static_cast<ALsizei>(LessonSampleBuffers.size()), LessonSampleBuffers.data());
+    generateSoundBuffers(static_cast<ALsizei>(LessonSampleBuffers.size()), LessonSampleBuffers.data());
     stopOnAlError(StopGenerateBuffers);
     enterScreen();
     setFocus(&LessonSampleCloseButton);

@@ -109,7 +109,7 @@ struct TurningTracker {
       default:
         // An impossible state of the maximum tracker ends the program at once, without a log
         // line; the minimum tracker stays as it is.
-        if (Sign > 0) std::exit(state == 4 ? 89 : 90);
+        if (Sign > 0) endProgram(state == 4 ? 89 : 90);
         break;
     }
   }

@@ -20,8 +20,8 @@ constexpr int32_t StopBufferDetach = 9262;
 
 void createRealSource() {
   alGetError();
-  alGenBuffers(static_cast<ALsizei>(Buffers.size()), Buffers.data());
-  alGenSources(1, &Source);
+  generateSoundBuffers(static_cast<ALsizei>(Buffers.size()), Buffers.data());
+  generateSoundSources(1, &Source);
   alSource3f(Source, AL_POSITION, 0.0f, 0.0f, 0.0f);
   alSource3f(Source, AL_VELOCITY, 0.0f, 0.0f, 0.0f);
   alSourcef(Source, AL_ROLLOFF_FACTOR, 0.0f);

@@ -81,7 +81,7 @@ void setUpRun() {
 // be refilled, and new buffers for every run would never be freed.
 void loadFeedbackSounds() {
   if (!FeedbackSoundsLoaded) {
-    alGenBuffers(4, FeedbackBuffers.data());
+    generateSoundBuffers(4, FeedbackBuffers.data());
     if (alGetError() != AL_NO_ERROR) stopProgram(0, 18738);
     FeedbackSoundNames[1] = SoundsFolder + "ZorboDingDong.ogg";
     FeedbackSoundNames[2] = SoundsFolder + "ZorboWhiteNoise.ogg";

@@ -2,6 +2,8 @@
 
 #include <AL/alc.h>
 
+#include "frame/sound/sound_layer.h"
+
 namespace {
 
 ALCdevice* OutputDevice = nullptr;
@@ -18,7 +20,11 @@ void openSoundOutput() {
 
 void closeSoundOutput() {
   if (OutputContext) {
-    if (alcGetCurrentContext() == OutputContext) alcMakeContextCurrent(nullptr);
+    // The library complains of every source left in a context it destroys and of every buffer
+    // left on a device it closes.
+    alcMakeContextCurrent(OutputContext);
+    deleteSoundNames();
+    alcMakeContextCurrent(nullptr);
     alcDestroyContext(OutputContext);
     OutputContext = nullptr;
   }

@@ -6,5 +6,6 @@
 // opened: the first sound operation then reports the missing output as a fatal stop.
 void openSoundOutput();
 
-// Releases the current context and closes the device (nothing when none is open).
+// Deletes the sources and buffers that still exist (deleteSoundNames, sound_layer.h), releases the
+// context and closes the device (nothing when none is open).
 void closeSoundOutput();

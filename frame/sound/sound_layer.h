@@ -38,6 +38,23 @@ extern std::array<uint8_t, DecodeBufferBytes> DecodeBuffer;
 // The rate of synthesized tones.
 inline constexpr int32_t ToneSampleRate = 44100;
 
+// ---- Names ----
+//
+// Every source and buffer name of the program is generated through these two, which remember the
+// table generated into (its owner keeps it; a table generated into again is remembered once), so
+// that the way out can delete every name that still exists before the context goes. More tables
+// than the layer keeps room for (16 of either kind) is fatal stop 4075. Like alGenSources and
+// alGenBuffers they leave an error for the caller's check.
+void generateSoundSources(ALsizei count, ALuint* names);
+void generateSoundBuffers(ALsizei count, ALuint* names);
+
+// Deletes the names of the remembered tables that still exist in the current context: the sources
+// first (which lets go of their buffers), then the buffers. Names their owners deleted already, or
+// never generated (0), are passed over; a name given out again to another table is deleted once.
+// Then the tables are forgotten. Leaves no error pending; without a current context it only
+// forgets.
+void deleteSoundNames();
+
 // ---- Loading ----
 
 // Fills the buffer from a RIFF/WAVE file (PCM, 8 or 16 bits, mono or stereo, at the file's rate).

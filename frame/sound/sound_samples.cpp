@@ -45,9 +45,9 @@ void loadSampleRange(const LoadingStep& step) {
 
 void loadSoundSamples(int32_t step) {
   if (step == 320) {
-    alGenBuffers(SampleCount, SoundBuffers.data());
+    generateSoundBuffers(SampleCount, SoundBuffers.data());
     stopOnAlError(5501);
-    alGenSources(SoundSourceCount, SoundSources.data());
+    generateSoundSources(SoundSourceCount, SoundSources.data());
     stopOnAlError(5502);
   } else if (step == 321) {
     fillSoundFileNames();
@@ -56,7 +56,7 @@ void loadSoundSamples(int32_t step) {
   } else if (step == 357) {
     endSamplePrefetch();
     for (const ALuint source : SoundSources) resetSource(source);
-    alGenBuffers(static_cast<ALsizei>(ToneBuffers.size()), ToneBuffers.data());
+    generateSoundBuffers(static_cast<ALsizei>(ToneBuffers.size()), ToneBuffers.data());
     stopOnAlError(5537);
   } else {
     stopProgram(0, 5538);

@@ -117,12 +117,12 @@ def install(session, name="Maria", password="secret1"):
     time.sleep(0.3)
 
 
-def start_first_user(session, prepare_files=None):
+def start_first_user(session, prepare_files=None, **environment):
     """Starts the program on a fresh data folder, installs it and starts its first user: the lesson
     choice screen is up. With prepare_files, the program is ended after the installation,
     prepare_files(session) changes the data files and the program is started again before the
-    user is."""
-    session.start()
+    user is. The environment is added to the program's (at its first start)."""
+    session.start(**environment)
     install(session, "Maria", "secret1")
     if prepare_files:
         session.close_window()

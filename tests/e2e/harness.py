@@ -67,6 +67,7 @@ class Session:
         self._trace_lock = threading.Lock()
         self._trace_reader = None
         self.display = None
+        self._display_process = None
         self.pulse_server = None
         self.window = None
         self.exit_code = None
@@ -85,9 +86,10 @@ class Session:
 
     def _start_display(self):
         read_end, write_end = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                     "-nolisten", "tcp", "-noreset"],
-                    pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self._display_process = self._spawn(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+             "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         number = b""
         with os.fdopen(read_end, "rb") as pipe:
@@ -275,6 +277,11 @@ class Session:
     def close_window(self):
         subprocess.run([os.path.join(BUILD_DIR, "tests", "e2e", "send_window_close"), self.window],
                        env=self.environment(), check=True)
+
+    def end_display(self):
+        """Kills the X server under the program, as when the desktop session ends."""
+        os.killpg(self._display_process.pid, signal.SIGKILL)
+        self._display_process.wait()
 
     # ---- what the program shows ---------------------------------------------------------------
 
