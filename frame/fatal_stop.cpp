@@ -57,14 +57,28 @@ int32_t reportLogNotCreated(const std::string& path, int error) {
 
 void setStopObserver(StopObserver observer) { Observer = observer; }
 
-void setShutdownRoutine(ShutdownRoutine routine) { Shutdown = routine; }
+namespace {
 
-void endProgram(int32_t exitCode) {
+void shutDown() {
   if (Shutdown && !ShutdownBegun) {
     ShutdownBegun = true;
     Shutdown();
   }
   closeLog();
+}
+
+}  // namespace
+
+void setShutdownRoutine(ShutdownRoutine routine) {
+  Shutdown = routine;
+  // Libraries end the process on their own errors (the window toolkit's fatal errors, the X
+  // library's protocol errors) with exit: the routine runs on that way out too.
+  static const bool atExit = std::atexit(shutDown) == 0;
+  static_cast<void>(atExit);
+}
+
+void endProgram(int32_t exitCode) {
+  shutDown();
   std::exit(exitCode);
 }
 

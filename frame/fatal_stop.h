@@ -39,9 +39,10 @@ void setStopObserver(StopObserver observer);
 
 // The routine the program runs on its way out (it deletes the sounds and closes the sound
 // devices): on every end through endProgram, that is after a stop's log line is written and the
-// log closed, at the orderly end and when the window system is lost. It runs at most once: a stop
-// raised inside it writes its line (to standard error when the log is closed by then) and ends the
-// program with its own exit code at once.
+// log closed, at the orderly end and when the window system is lost, and at an exit that a library
+// makes on its own (from the exit's hooks, where the log is closed after it too). It runs at most
+// once: a stop raised inside it writes its line (to standard error when the log is closed by then)
+// and ends the program with its own exit code at once.
 using ShutdownRoutine = void (*)();
 void setShutdownRoutine(ShutdownRoutine routine);
 

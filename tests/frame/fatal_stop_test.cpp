@@ -213,6 +213,23 @@ TEST_F(ShutdownTest, RunsOnceOnAStopAndOnTheOrderlyEnd) {
   EXPECT_EQ(readFile(runsPath()), "x");
 }
 
+// A library that ends the process on its own (the window toolkit on its fatal errors calls exit):
+// the routine runs all the same, once, and the log is closed after it.
+TEST_F(ShutdownTest, RunsOnceWhenALibraryEndsTheProcessWithExit) {
+  EXPECT_EXIT(
+      {
+        openLog(path_);
+        setShutdownRoutine([] {
+          std::fputs("the end", LogFile);
+          countRun();
+        });
+        std::exit(1);
+      },
+      ::testing::ExitedWithCode(1), "");
+  EXPECT_EQ(readFile(runsPath()), "x");
+  EXPECT_EQ(readFile(path_), "the end");
+}
+
 TEST_F(ShutdownTest, AStopInsideTheRoutineEndsTheProgramWithoutRunningItAgain) {
   EXPECT_EXIT(
       {
