@@ -168,6 +168,17 @@ int64_t commonPiece(int64_t first, int64_t second, int64_t left) {
   return std::min({left, PageBytes - first % PageBytes, PageBytes - second % PageBytes});
 }
 
+bool isZero(const uint8_t* bytes, int64_t size) { return std::memcmp(bytes, zeroPage(), static_cast<std::size_t>(size)) == 0; }
+
+// Writes a piece (within one page) over a held part of the table, only where it differs: a page
+// that is held but has never been written (one that was only read, which the system backs with
+// its one page of zeros) then costs no memory, and no time to be made, when zeros move onto it.
+void overwrite(int64_t target, const uint8_t* bytes, int64_t size) {
+  if (std::memcmp(table() + target, bytes, static_cast<std::size_t>(size)) != 0) {
+    std::memmove(table() + target, bytes, static_cast<std::size_t>(size));
+  }
+}
+
 }  // namespace
 
 bool rangesEqual(int64_t first, int64_t second, int64_t length) {
@@ -211,12 +222,12 @@ void moveBytes(int64_t to, int64_t from, int64_t length) {
       done = left - piece;
     }
     const int64_t target = to + done;
-    const int64_t source = from + done;
-    if (held.held(source)) {
-      std::memmove(table() + target, table() + source, static_cast<std::size_t>(piece));
+    const uint8_t* const source = held.held(from + done) ? table() + from + done : zeroPage();
+    if (held.held(target)) {
+      overwrite(target, source, piece);
+    } else if (source != zeroPage() && !isZero(source, piece)) {
+      std::memmove(table() + target, source, static_cast<std::size_t>(piece));
       held.markHeld(target, piece);
-    } else if (held.held(target)) {
-      std::memset(table() + target, 0, static_cast<std::size_t>(piece));
     }
     left -= piece;
   }
@@ -235,7 +246,7 @@ void clearBytes(int64_t offset, int64_t length) {
   auto clearHeld = [&](int64_t from, int64_t to) {
     for (int64_t at = from; at < to;) {
       const int64_t pieceEnd = std::min(to, (at / PageBytes + 1) * PageBytes);
-      if (held.held(at)) std::memset(table() + at, 0, static_cast<std::size_t>(pieceEnd - at));
+      if (held.held(at)) overwrite(at, zeroPage(), pieceEnd - at);
       at = pieceEnd;
     }
   };
