@@ -1,10 +1,10 @@
 // Saving at the end of a block of the test: the three saves a block end makes
 // (setUserCurrentLesson, recordDailyResult, setUserTestSettings), journalled and written in place,
 // the first block end of a day (which pushes the user's oldest day out) apart from the others,
-// against rewriting the three files whole, each synced: written in place record by record (a
-// slot's 100 days per write for the timeline), the least a whole rewrite can cost. Block ends and
-// rewrites alternate, on the disk of the temporary folder. Also times the first use's "Go".
-// Prints medians and maxima.
+// against rewriting the three files whole, each synced: written in place record by record (the
+// timeline in runs of the pages the process holds and of zeros), the least a whole rewrite can
+// cost. Block ends and rewrites alternate, on the disk of the temporary folder. Also times the
+// first use's "Go". Prints medians and maxima.
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +20,7 @@
 #include "frame/globals.h"
 #include "users/day_date.h"
 #include "users/score_store.h"
+#include "users/timeline_pages.h"
 #include "users/user_records.h"
 #include "users/user_store.h"
 
@@ -64,18 +65,53 @@ bool writeAll(int fd, const void* data, std::size_t size) {
   return true;
 }
 
+// The timeline table as a whole rewrite would write it at the least cost: the pages the process
+// holds from the table, the others as zeros without reading them. Reading every page of the
+// table, which the program never does, would have the system back all 290 MB with its page of
+// zeros, and every later save would then compare and move pages that hold nothing.
+void writeTimeLine(int fd) {
+  static const std::vector<uint8_t> zeros(1 << 20, 0);
+  const timelinepages::HeldPages held(0, TimeLineFileSize);
+  const auto* const table = reinterpret_cast<const uint8_t*>(TimeLineTable.data());
+  int64_t runStart = 0;
+  int64_t runLength = 0;
+  bool zeroRun = false;
+  const auto flush = [&] {
+    for (int64_t done = 0; done < runLength;) {
+      const int64_t piece = zeroRun ? std::min<int64_t>(runLength - done, zeros.size()) : runLength;
+      writeAll(fd, zeroRun ? zeros.data() : table + runStart + done, static_cast<std::size_t>(piece));
+      done += piece;
+    }
+    runStart += runLength;
+    runLength = 0;
+  };
+  timelinepages::forEachPiece(held, table, 0, TimeLineFileSize, [&](const uint8_t* data, int64_t size) {
+    const bool zero = data == timelinepages::zeroPage();
+    if (runLength > 0 && zero != zeroRun) flush();
+    zeroRun = zero;
+    runLength += size;
+    return true;
+  });
+  flush();
+}
+
 // The three files written whole in place and synced.
 double timeWholeRewrite() {
   const Clock::time_point start = Clock::now();
-  const auto rewrite = [](const char* name, const auto& table) {
+  const auto rewrite = [](const char* name, const auto& write) {
     const int fd = ::open((DataFolder + "ResourceFiles/" + name).c_str(), O_WRONLY);
-    for (const auto& record : table) writeAll(fd, &record, sizeof record);
+    write(fd);
     ::fdatasync(fd);
     ::close(fd);
   };
-  rewrite("UsersFile", UsersTable);
-  rewrite("TimeLine", TimeLineTable);
-  rewrite("ScoreFile", ScoreTable);
+  const auto records = [](const auto& table) {
+    return [&table](int fd) {
+      for (const auto& record : table) writeAll(fd, &record, sizeof record);
+    };
+  };
+  rewrite("UsersFile", records(UsersTable));
+  rewrite("TimeLine", writeTimeLine);
+  rewrite("ScoreFile", records(ScoreTable));
   return millisecondsSince(start);
 }
 
