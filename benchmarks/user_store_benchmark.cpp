@@ -4,7 +4,7 @@
 // against rewriting the three files whole, each synced: written in place record by record (the
 // timeline in runs of the pages the process holds and of zeros), the least a whole rewrite can
 // cost. Block ends and rewrites alternate, on the disk of the temporary folder. Also times the
-// first use's "Go". Prints medians and maxima.
+// first use's "Go" and the full save. Prints medians and maxima.
 
 #include <algorithm>
 #include <chrono>
@@ -202,6 +202,23 @@ int main() {
               rewrite / median(firstOfDay), rewrite / median(sameDay));
   std::printf("goal: every block end under 46 ms: %s\n",
               std::max(maximum(firstOfDay), maximum(sameDay)) < 46.0 ? "met" : "missed");
+
+  // The full save (saveUsersFile, which compares every day of the timeline): with nothing changed,
+  // and after one user's 100 days were written outside the store, as the statistics import does.
+  std::vector<double> unchanged, imported;
+  for (int32_t round = 0; round < 5; ++round) {
+    Clock::time_point start = Clock::now();
+    saveUsersFile();
+    unchanged.push_back(millisecondsSince(start));
+    for (TimeLineDay& day : TimeLineTable[2]) day.DayCounters[3].CellCounters[static_cast<std::size_t>(round)].Tested += 1;
+    start = Clock::now();
+    saveUsersFile();
+    imported.push_back(millisecondsSince(start));
+  }
+  std::printf("full save, nothing changed (n=%zu):                   median %8.2f ms, max %8.2f ms\n", unchanged.size(),
+              median(unchanged), maximum(unchanged));
+  std::printf("full save, one user's 100 days changed (n=%zu):       median %8.2f ms, max %8.2f ms\n", imported.size(),
+              median(imported), maximum(imported));
 
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
