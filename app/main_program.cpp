@@ -79,6 +79,7 @@ void createWindow(int argc, char** argv) {
   glutInitWindowSize(WindowWidth, WindowHeight);
   glutCreateWindow("Zelvaro");
   platform::watchWindowPresence();
+  platform::closeWindowOnEndRequests();
   platform::whenWindowSystemLost(endWithoutWindowSystem);
 }
 

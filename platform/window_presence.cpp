@@ -2,6 +2,7 @@
 
 #include <GL/freeglut.h>
 #include <X11/Xlib.h>
+#include <csignal>
 #include <cstdlib>
 
 namespace platform {
@@ -10,6 +11,20 @@ namespace {
 bool windowGone = false;
 WindowSystemLost lostRoutine = nullptr;
 bool connectionLost = false;
+volatile std::sig_atomic_t endRequested = 0;
+
+constexpr int EndRequests[] = {SIGTERM, SIGHUP, SIGINT};
+
+// Runs inside a signal: notes the request and nothing else, or, asked twice, ends as the signal
+// would have without the handler.
+void noteEndRequest(int signalNumber) {
+  if (endRequested) {
+    std::signal(signalNumber, SIG_DFL);
+    std::raise(signalNumber);
+    return;
+  }
+  endRequested = 1;
+}
 
 void handleWindowClose() { markWindowGone(); }
 
@@ -29,9 +44,18 @@ void watchWindowPresence() {
   glutCloseFunc(handleWindowClose);
 }
 
-bool programWindowExists() { return !windowGone; }
+bool programWindowExists() { return !windowGone && !endRequested; }
 
 void markWindowGone() { windowGone = true; }
+
+void closeWindowOnEndRequests() {
+  struct sigaction action {};
+  action.sa_handler = noteEndRequest;
+  sigemptyset(&action.sa_mask);
+  for (const int signalNumber : EndRequests) sigaddset(&action.sa_mask, signalNumber);
+  action.sa_flags = SA_RESTART;
+  for (const int signalNumber : EndRequests) sigaction(signalNumber, &action, nullptr);
+}
 
 void whenWindowSystemLost(WindowSystemLost routine) {
   lostRoutine = routine;

@@ -3,7 +3,8 @@
 // the program (GLUT is told to continue); the close callback marks it gone and the frame timer
 // ends the program in order when it finds it so. When the connection to the X server is lost
 // (the desktop session ended, the server went away), the window is gone with it and nothing can
-// go on: a routine of the program's own ends it.
+// go on: a routine of the program's own ends it. A request to end from outside (the session's
+// SIGTERM or SIGHUP, Ctrl+C in a terminal) counts as the window's close box.
 
 namespace platform {
 
@@ -11,6 +12,7 @@ namespace platform {
 // when the window is closed.
 void watchWindowPresence();
 
+// False once the window was closed or the program was asked to end.
 bool programWindowExists();
 
 // Called by the close callback; also usable by tests.
@@ -21,6 +23,11 @@ void markWindowGone();
 // process. Should it return, the process ends with exit code 1. A loss met again while the
 // process ends (a library that still asks the server on its way out) ends it at once with exit
 // code 1.
+// Makes SIGTERM, SIGHUP and SIGINT requests to close the window: the handler only notes the
+// request, which the frame timer finds and ends the program in order. A second request while the
+// first waits (a program that no longer reaches its timer) ends the process as the signal would.
+void closeWindowOnEndRequests();
+
 using WindowSystemLost = void (*)(const char* displayName);
 void whenWindowSystemLost(WindowSystemLost routine);
 

@@ -1,6 +1,7 @@
 """Every way out of the program ends clean: the sound sources and buffers are deleted before their
 context, the output and capture devices are closed and the log is closed. The ways out: the
-window's close box, an Exit button, a fatal stop and the loss of the X server.
+window's close box, an Exit button, a fatal stop, the loss of the X server and a request to end
+from outside (the SIGTERM a desktop session sends its programs when it ends).
 
 The audio library says what a process leaves behind when it is told to log (ALSOFT_LOGLEVEL):
 "ReleaseALSources: (...) Deleted 13 Sources" when a context is destroyed with sources in it, the
@@ -10,6 +11,7 @@ level 2; they show that its log reaches the test at all."""
 
 import os
 import re
+import signal
 import time
 
 import harness
@@ -84,6 +86,15 @@ class CleanEndTest(harness.SessionTest):
         self.assertEqual(code, 1)
         self.assertEqual(session.trace_lines("Zelvaro: "),
                          ["Zelvaro: the connection to the X display %s is lost" % session.display])
+
+    def test_a_request_to_end_from_the_session(self):
+        # As the close box: an orderly end with exit code 0.
+        session = self.session
+        self.start()
+        reach_screen(session, 2)
+        os.kill(session.program.pid, signal.SIGTERM)
+        self.assertEqual(session.wait_exit(), 0)
+        self.assert_nothing_left_behind()
 
 
 if __name__ == "__main__":

@@ -1,9 +1,11 @@
 // The loss of the X server: the program's routine runs with the display's name and the process
 // ends, whatever the routine does. The connection is broken under the X library by shutting its
-// socket, as a server that goes away leaves it.
+// socket, as a server that goes away leaves it. And a request to end from outside: noted as a
+// closed window, and a second one ends the process as the signal does.
 
 #include "platform/window_presence.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -62,6 +64,25 @@ TEST(WindowSystemLost, TheRoutineRunsWithTheDisplaysNameAndTheProcessEnds) {
   };
   for (const auto& c : cases) {
     EXPECT_EXIT(loseTheConnection(c.routine), testing::ExitedWithCode(c.exitCode), c.standardError) << c.what;
+  }
+}
+
+// Says "noted" once the first request counts as a closed window; a second request ends the process
+// by the signal.
+[[noreturn]] void askToEndTwice(int signalNumber) {
+  platform::closeWindowOnEndRequests();
+  if (!platform::programWindowExists()) std::_Exit(2);
+  std::raise(signalNumber);
+  if (platform::programWindowExists()) std::_Exit(3);
+  std::fprintf(stderr, "noted\n");
+  std::raise(signalNumber);
+  std::_Exit(4);
+}
+
+TEST(EndRequests, TheFirstClosesTheWindowAndASecondEndsTheProcess) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT}) {
+    EXPECT_EXIT(askToEndTwice(signalNumber), testing::KilledBySignal(signalNumber), "^noted\n$") << signalNumber;
   }
 }
 
