@@ -54,7 +54,12 @@ void closeWindowOnEndRequests() {
   sigemptyset(&action.sa_mask);
   for (const int signalNumber : EndRequests) sigaddset(&action.sa_mask, signalNumber);
   action.sa_flags = SA_RESTART;
-  for (const int signalNumber : EndRequests) sigaction(signalNumber, &action, nullptr);
+  for (const int signalNumber : EndRequests) {
+    // A request the program was started to ignore (nohup, a shell's background job) stays ignored.
+    struct sigaction before {};
+    if (sigaction(signalNumber, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+    sigaction(signalNumber, &action, nullptr);
+  }
 }
 
 void whenWindowSystemLost(WindowSystemLost routine) {

@@ -26,6 +26,7 @@ void markWindowGone();
 // Makes SIGTERM, SIGHUP and SIGINT requests to close the window: the handler only notes the
 // request, which the frame timer finds and ends the program in order. A second request while the
 // first waits (a program that no longer reaches its timer) ends the process as the signal would.
+// A signal ignored when this is called (a program started under nohup) stays ignored.
 void closeWindowOnEndRequests();
 
 using WindowSystemLost = void (*)(const char* displayName);

@@ -79,11 +79,21 @@ TEST(WindowSystemLost, TheRoutineRunsWithTheDisplaysNameAndTheProcessEnds) {
   std::_Exit(4);
 }
 
+// Started under nohup: the hang-up stays ignored and the window stays.
+[[noreturn]] void hangUpIgnoredFromTheStart() {
+  std::signal(SIGHUP, SIG_IGN);
+  platform::closeWindowOnEndRequests();
+  std::raise(SIGHUP);
+  std::raise(SIGHUP);
+  std::_Exit(platform::programWindowExists() ? 0 : 5);
+}
+
 TEST(EndRequests, TheFirstClosesTheWindowAndASecondEndsTheProcess) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT}) {
     EXPECT_EXIT(askToEndTwice(signalNumber), testing::KilledBySignal(signalNumber), "^noted\n$") << signalNumber;
   }
+  EXPECT_EXIT(hangUpIgnoredFromTheStart(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
