@@ -210,7 +210,8 @@ int main() {
     Clock::time_point start = Clock::now();
     saveUsersFile();
     unchanged.push_back(millisecondsSince(start));
-    for (TimeLineDay& day : TimeLineTable[2]) day.DayCounters[3].CellCounters[static_cast<std::size_t>(round)].Tested += 1;
+    for (TimeLineDay& day : TimeLineTable[2])
+      day.DayCounters[3].CellCounters[static_cast<std::size_t>(round)].Tested += 1;
     start = Clock::now();
     saveUsersFile();
     imported.push_back(millisecondsSince(start));

@@ -145,8 +145,7 @@ BoxPlacement placeIntroTextBox(int32_t x, int32_t y, int32_t width, int32_t heig
   Span across {x - BoxFrameReach, x + width + BoxFrameReach};
   Span upwards {y - BoxFrameReach, y + height + BoxFrameReach};
   const bool twoLines = !line2.empty();
-  const std::array<std::pair<std::string_view, int32_t>, 2> lines {
-      {{line1, twoLines ? 35 : 10}, {line2, 10}}};
+  const std::array<std::pair<std::string_view, int32_t>, 2> lines {{{line1, twoLines ? 35 : 10}, {line2, 10}}};
   for (const auto& [text, above] : lines) {
     if (text.empty()) continue;
     across.cover(x + 8, x + 8 + largeTextWidth(text));

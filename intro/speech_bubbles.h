@@ -62,8 +62,7 @@ BoxPlacement placeIntroTextBox(int32_t x, int32_t y, int32_t width, int32_t heig
 
 // The same lists drawn where the placement puts them: what the introduction shows.
 void placedSpeechBubbleList(BubbleTail side, int32_t x, int32_t y, int32_t width, int32_t height, int32_t tail,
-                            std::string_view line1, std::string_view line2, std::string_view line3,
-                            GridDrawList& list);
+                            std::string_view line1, std::string_view line2, std::string_view line3, GridDrawList& list);
 void placedIntroTextBoxList(int32_t x, int32_t y, int32_t width, int32_t height, std::string_view line1,
                             std::string_view line2, GridDrawList& list);
 

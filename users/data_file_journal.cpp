@@ -14,8 +14,8 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <thread>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 #include "frame/fatal_stop.h"
 #include "frame/globals.h"
@@ -117,18 +117,21 @@ bool forEachRun(DataFile file, int64_t offset, int64_t length, Use use) {
   int64_t runStart = offset;
   int64_t runLength = 0;
   bool zeroRun = false;
-  const auto flush = [&] { return runLength == 0 || use(zeroRun ? zeros.data() : table + runStart, runStart, runLength); };
-  const bool done = timelinepages::forEachPiece(CommitHeld, table, offset, length, [&](const uint8_t* data, int64_t size) {
-    const bool zero = data == timelinepages::zeroPage();
-    if (runLength > 0 && (zero != zeroRun || (zero && runLength + size > DayBytes))) {
-      if (!flush()) return false;
-      runStart += runLength;
-      runLength = 0;
-    }
-    zeroRun = zero;
-    runLength += size;
-    return true;
-  });
+  const auto flush = [&] {
+    return runLength == 0 || use(zeroRun ? zeros.data() : table + runStart, runStart, runLength);
+  };
+  const bool done =
+      timelinepages::forEachPiece(CommitHeld, table, offset, length, [&](const uint8_t* data, int64_t size) {
+        const bool zero = data == timelinepages::zeroPage();
+        if (runLength > 0 && (zero != zeroRun || (zero && runLength + size > DayBytes))) {
+          if (!flush()) return false;
+          runStart += runLength;
+          runLength = 0;
+        }
+        zeroRun = zero;
+        runLength += size;
+        return true;
+      });
   return done && flush();
 }
 
@@ -424,9 +427,10 @@ void writeJournal(const std::string& journal, const FileStops& stops) {
       putU32(entryHeader.data(), static_cast<uint32_t>(entry.file));
       putU64(entryHeader.data() + 8, static_cast<uint64_t>(entry.offset));
       putU64(entryHeader.data() + 16, static_cast<uint64_t>(entry.length));
-      written = writer.put(entryHeader.data(), EntryHeaderBytes) &&
-                forEachRun(entry.file, entry.offset, entry.length,
-                           [&writer](const uint8_t* data, int64_t, int64_t length) { return writer.put(data, length); });
+      written =
+          writer.put(entryHeader.data(), EntryHeaderBytes) &&
+          forEachRun(entry.file, entry.offset, entry.length,
+                     [&writer](const uint8_t* data, int64_t, int64_t length) { return writer.put(data, length); });
     }
     written = written && writer.finish() && Disk.syncFile(file.fd()) == 0;
     if (!written) error = errno;

@@ -72,7 +72,8 @@ const uint8_t* zeroPage() {
 }
 
 HeldPages::HeldPages(int64_t offset, int64_t length)
-    : firstPage_(offset / PageBytes), pageCount_(length > 0 ? (offset + length - 1) / PageBytes + 1 - offset / PageBytes : 0) {
+    : firstPage_(offset / PageBytes),
+      pageCount_(length > 0 ? (offset + length - 1) / PageBytes + 1 - offset / PageBytes : 0) {
   if (pageCount_ == 0 || !systemPagesAreOurs() || !pageMapProvesItself()) return;
   std::vector<uint64_t> entries(static_cast<std::size_t>(pageCount_));
   const auto firstAddress = reinterpret_cast<uintptr_t>(table()) / PageBytes + static_cast<uintptr_t>(firstPage_);
@@ -143,7 +144,8 @@ uint64_t fingerprint(const HeldPages& held, int64_t offset, int64_t length) {
       uint64_t any = 0;
       for (const uint64_t word : stride) any |= word;
       if (any == 0) continue;
-      for (int64_t i = 0; i < Stride; ++i) add(stride[static_cast<std::size_t>(i)], position + static_cast<uint64_t>(at + i));
+      for (int64_t i = 0; i < Stride; ++i)
+        add(stride[static_cast<std::size_t>(i)], position + static_cast<uint64_t>(at + i));
     }
     for (; at < words; ++at) {
       uint64_t word;
@@ -168,7 +170,9 @@ int64_t commonPiece(int64_t first, int64_t second, int64_t left) {
   return std::min({left, PageBytes - first % PageBytes, PageBytes - second % PageBytes});
 }
 
-bool isZero(const uint8_t* bytes, int64_t size) { return std::memcmp(bytes, zeroPage(), static_cast<std::size_t>(size)) == 0; }
+bool isZero(const uint8_t* bytes, int64_t size) {
+  return std::memcmp(bytes, zeroPage(), static_cast<std::size_t>(size)) == 0;
+}
 
 // Writes a piece (within one page) over a held part of the table, only where it differs: a page
 // that is held but has never been written (one that was only read, which the system backs with
@@ -193,8 +197,8 @@ bool rangesEqual(const HeldPages& held, int64_t first, int64_t second, int64_t l
     const int64_t piece = commonPiece(a, b, length - done);
     const bool aHeld = held.held(a);
     const bool bHeld = held.held(b);
-    if ((aHeld || bHeld) &&
-        std::memcmp(aHeld ? table() + a : zeroPage(), bHeld ? table() + b : zeroPage(), static_cast<std::size_t>(piece)) != 0) {
+    if ((aHeld || bHeld) && std::memcmp(aHeld ? table() + a : zeroPage(), bHeld ? table() + b : zeroPage(),
+                                        static_cast<std::size_t>(piece)) != 0) {
       return false;
     }
     done += piece;
@@ -258,7 +262,9 @@ void clearBytes(int64_t offset, int64_t length) {
   }
 }
 
-void adviseSmallPages() { ::madvise(table(), static_cast<std::size_t>(TimeLineFileSize) / PageBytes * PageBytes, MADV_NOHUGEPAGE); }
+void adviseSmallPages() {
+  ::madvise(table(), static_cast<std::size_t>(TimeLineFileSize) / PageBytes * PageBytes, MADV_NOHUGEPAGE);
+}
 
 namespace {
 

@@ -12,16 +12,16 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
-#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "frame/fatal_stop.h"
 #include "installed_store.h"
 #include "support/fatal_stop_catcher.h"
-#include "support/statistics_file_builder.h"
 #include "support/space_reservation.h"
+#include "support/statistics_file_builder.h"
 #include "support/test_process.h"
 
 namespace {
@@ -159,7 +159,9 @@ TEST_F(SafeSaves, EveryChangeOfADaysWordsReachesTheFile) {
         {"to its position's old key", {}, {{p, p * OldKey}}},
         {"from its position's old key", {{p, p * OldKey}}, {}},
         {"two words to their positions' old keys", {}, {{p, p * OldKey}, {q, q * OldKey}}},
-        {"two words trade places", {{p, 5}, {q, 5 ^ (p * OldKey) ^ (q * OldKey)}}, {{p, 5 ^ (p * OldKey) ^ (q * OldKey)}, {q, 5}}},
+        {"two words trade places",
+         {{p, 5}, {q, 5 ^ (p * OldKey) ^ (q * OldKey)}},
+         {{p, 5 ^ (p * OldKey) ^ (q * OldKey)}, {q, 5}}},
     };
   };
   struct Way {
@@ -198,7 +200,8 @@ TEST_F(SafeSaves, EveryChangeOfADaysWordsReachesTheFile) {
         save(change.after);
         for (const auto& [position, value] : change.after) EXPECT_EQ(wordOnDisk(0, place.day, position), value);
         for (const auto& [position, value] : change.before) {
-          if (std::none_of(change.after.begin(), change.after.end(), [p = position](const auto& w) { return w.first == p; })) {
+          if (std::none_of(change.after.begin(), change.after.end(),
+                           [p = position](const auto& w) { return w.first == p; })) {
             EXPECT_EQ(wordOnDisk(0, place.day, position), 0u);
           }
         }

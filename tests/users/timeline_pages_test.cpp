@@ -2,6 +2,8 @@
 // the file holds, and fingerprints, comparisons, copies, clears and saves take the pages the
 // process does not hold as zeros without touching them.
 
+#include "users/timeline_pages.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -16,7 +18,6 @@
 #include <vector>
 
 #include "installed_store.h"
-#include "users/timeline_pages.h"
 
 namespace {
 
@@ -172,10 +173,10 @@ TEST_F(TimeLinePages, MovesAndClearsGiveWhatPlainMemoryWould) {
     int64_t length;
   };
   const std::array<Case, 4> cases {{
-      {"dndnzdnn", 100, 3 * PageBytes + 200, 4 * PageBytes + 8},           // down, overlapping
-      {"dndnzdnn", 3 * PageBytes + 200, 100, 4 * PageBytes + 8},           // up, overlapping
-      {"nnnnddzn", 512, 5 * PageBytes - 64, 2 * PageBytes},               // from data onto nothing
-      {"ddddnnnn", 4 * PageBytes + 16, 8, 3 * PageBytes + 8},              // from data onto data
+      {"dndnzdnn", 100, 3 * PageBytes + 200, 4 * PageBytes + 8},  // down, overlapping
+      {"dndnzdnn", 3 * PageBytes + 200, 100, 4 * PageBytes + 8},  // up, overlapping
+      {"nnnnddzn", 512, 5 * PageBytes - 64, 2 * PageBytes},       // from data onto nothing
+      {"ddddnnnn", 4 * PageBytes + 16, 8, 3 * PageBytes + 8},     // from data onto data
   }};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pattern);
@@ -262,9 +263,13 @@ off_t seekDataPageLate(int fd, off_t offset, int whence) {
   const off_t at = ::lseek(fd, offset, whence);
   return whence == SEEK_DATA && at >= 0 ? at + PageBytes : at;
 }
-off_t seekEmptyExtents(int fd, off_t offset, int whence) { return whence == SEEK_HOLE ? offset : ::lseek(fd, offset, whence); }
+off_t seekEmptyExtents(int fd, off_t offset, int whence) {
+  return whence == SEEK_HOLE ? offset : ::lseek(fd, offset, whence);
+}
 // Believed, this one would have the load read the first extent again and again.
-off_t seekDataAtTheStart(int fd, off_t offset, int whence) { return whence == SEEK_DATA ? 0 : ::lseek(fd, offset, whence); }
+off_t seekDataAtTheStart(int fd, off_t offset, int whence) {
+  return whence == SEEK_DATA ? 0 : ::lseek(fd, offset, whence);
+}
 off_t seekUntold(int, off_t, int) {
   errno = EINVAL;
   return -1;
@@ -365,7 +370,8 @@ TEST_F(TimeLinePages, SavesWriteTheSameFilesWhateverThePageMapAnswers) {
     for (int32_t day = 0; day <= TimeLineDayCount; ++day) {
       Today = 45000 + day;
       recordDailyResult(bea, day % 40, 7, 800.0, 3, storetest::counterBlock(static_cast<int16_t>(day + 1)));
-      if (day % 10 == 0) recordDailyResult(cem, day, 3, 700.0, 2, storetest::counterBlock(static_cast<int16_t>(day + 2)));
+      if (day % 10 == 0)
+        recordDailyResult(cem, day, 3, 700.0, 2, storetest::counterBlock(static_cast<int16_t>(day + 2)));
     }
     recordDailyResult(bea, 99, 5, 600.0, 4, storetest::counterBlock(77));
     TimeLineTable[2][3].DayCounters[9].CellCounters[40] = {5, 1, 1, 0};
